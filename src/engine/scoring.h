@@ -1,0 +1,19 @@
+// Judging typed answers and scoring a series.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace quindle {
+
+// Judges `typed` against `expected` for the given test: spaces are removed and,
+// in the conversion test, a missing "%" is supplied when a percentage is
+// expected; then the texts must be equal byte for byte.
+Verdict CheckAnswer(std::string_view typed, std::string_view expected, TestKind test);
+
+// Scores `correct` out of `questions` (questions >= 1, 0 <= correct <= questions).
+SeriesSummary EvaluateSeries(std::int32_t correct, std::int32_t questions);
+
+}  // namespace quindle
