@@ -1,0 +1,25 @@
+# Debian package of the installed tree: cpack -G DEB in the build directory.
+# The runtime dependencies come from dpkg-shlibdeps run on the binary, so the
+# package follows whatever Qt the build linked against.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quindle)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quindle developers")
+set(CPACK_PACKAGE_CONTACT "The Quindle developers <quindle@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quindle.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for percentage arithmetic")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Quindle generates arithmetic exercises concerning percentages and judges"
+    "the answers: percentages of a number, adding and subtracting percentages,"
+    "and conversion between percentages and fractions in lowest terms. A series"
+    "of answers is scored with a success percentage and a coloured grade.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quindle developers <quindle@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop sees there:
+# exactly the expected files, icons of their stated sizes, and a launcher whose
+# Exec and Icon resolve inside that prefix.
+# Usage: check-install.sh CMAKE BUILD_DIR WORK_DIR SOURCE_DATA_DIR APP_ID SIZE...
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake=$1 build=$2 work=$3 data=$4 app_id=$5
+shift 5
+sizes=("$@")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+prefix=$work/prefix
+rm -rf "$work"
+mkdir -p "$work"
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    fail "cmake --install into $prefix failed (see $work/install.log)"
+
+expected=(
+    bin/quindle
+    "share/applications/$app_id.desktop"
+    "share/metainfo/$app_id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$app_id.svg"
+    share/doc/quindle/LICENSE
+)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+want=$(printf '%s\n' "${expected[@]}" | sort)
+have=$(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
+[ "$have" = "$want" ] || fail "installed files differ from the expected list:
+$(diff <(echo "$want") <(echo "$have") || true)"
+
+for file in "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do
+    cmp -s "$data/$(basename "$file")" "$prefix/$file" || fail "$file differs from its source"
+done
+
+"$here/check-icon-sizes.sh" "$prefix/share/icons/hicolor" "$app_id" "${sizes[@]}"
+
+entry=$prefix/share/applications/$app_id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ -n "$exec_line" ] || fail "$entry has no Exec line"
+program=${exec_line%% *}
+resolved=$(PATH=$prefix/bin command -v "$program") ||
+    fail "Exec program '$program' is not on the installed PATH $prefix/bin"
+[ "$resolved" = "$prefix/bin/quindle" ] || fail "Exec resolves to $resolved, not the installed binary"
+[ -x "$resolved" ] || fail "$resolved is not executable"
+file -b "$resolved" | grep -q '^ELF .* executable' || fail "$resolved is not an ELF executable"
+
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ "$icon" = "$app_id" ] || fail "Icon=$icon is not the application id $app_id"
+for size in "${sizes[@]}"; do
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] ||
+        fail "Icon=$icon has no installed $size px PNG"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no installed SVG"
+
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $(basename "$entry")"
+grep -qF "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide binary $program"
+
+echo "PASS: install into $prefix holds ${#expected[@]} expected files; Exec and Icon resolve"
