@@ -1,0 +1,213 @@
+// Test selection, settings, About and the question cycle of the trainer window.
+#include "quindle_u1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <array>
+
+#include "engine/generators.h"
+#include "engine/random_source.h"
+#include "engine/scoring.h"
+#include "engine/tick_count.h"
+#include "engine/types.h"
+
+TfQuindle* fQuindle = nullptr;
+
+namespace {
+
+// Titles and texts of test kinds 1 to 3, stored from index 0.
+constexpr std::array<const char*, 3> TestTitles = {
+    "Percentage calculation",
+    "Percentage operations",
+    "Percentage conversion",
+};
+
+constexpr std::array<std::array<const char*, 2>, 3> TestTexts = {{
+    {"Calculate a given percentage of a given number.", "Ex: Calculate 5% of 60; result = 3."},
+    {"Add/subtract a given percentage to/from a given number.",
+     "Ex: Subtract 5% from 60; result = 57."},
+    {"Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as "
+     "possible.",
+     "Ex: Convert 5% to a fraction; result = 1/20."},
+}};
+
+constexpr int kFontPixelHeight = 17;
+
+QColor ColourOf(quindle::Colour colour) {
+    switch (colour) {
+        case quindle::Colour::Lime:
+            return QColor(0, 255, 0);
+        case quindle::Colour::Yellow:
+            return QColor(255, 255, 0);
+        case quindle::Colour::Red:
+            break;
+    }
+    return QColor(255, 0, 0);
+}
+
+// Fusion paints a line edit's face with the Base role, read-only or not.
+void SetBackground(QLineEdit* edit, const QColor& colour) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
+}
+
+// The labels size themselves to their caption, growing to the right from
+// their laid-out corner and keeping their laid-out height.
+void SetCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+quindle::Exercise NextExercise(std::int32_t test, std::int32_t maxNumber, std::int32_t maxPercent) {
+    switch (test) {
+        case 1:
+            return quindle::CalculationQuestion(maxNumber, maxPercent);
+        case 2:
+            return quindle::OperationQuestion(maxNumber, maxPercent);
+        default:
+            return quindle::ConversionQuestion();
+    }
+}
+
+}  // namespace
+
+QColor clForm() {
+    return QApplication::palette().color(QPalette::Window);
+}
+
+void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluationColour,
+             std::int32_t& questions, std::int32_t& correct) {
+    TfQuindle& w = *fQuindle;
+    SetCaption(w.laTest, QString::fromLatin1(TestTitles[testKind - 1]));
+    w.edDescription->clear();
+    w.edDescription->appendPlainText(QString::fromLatin1(TestTexts[testKind - 1][0]));
+    w.edDescription->appendPlainText(QString::fromLatin1(TestTexts[testKind - 1][1]));
+    SetCaption(w.laQuestion, QStringLiteral("Question"));
+    w.edQuestion->clear();
+    w.edAnswer->clear();
+    w.edEvaluation->setText(QString::fromStdString(evaluationText));
+    SetBackground(w.edEvaluation, evaluationColour);
+    w.btStart->setText(QStringLiteral("Start"));
+    w.btStart->setEnabled(true);
+    w.btSolve->setEnabled(false);
+    w.btReset->setEnabled(false);
+    questions = 0;
+    correct = 0;
+}
+
+TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
+    fQuindle = this;
+    setupUi(this);
+
+    // What the .ui format cannot hold is set here, once, beside the layout:
+    // the border icons, the position (uic applies only the size of a top-level
+    // form), the font height in pixels (the format stores points only) and the
+    // system colour of the exercise field (the format stores fixed colours).
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(238, 149);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{StaticText1, laTest, edDescription, laQuestion, edQuestion,
+                                         edAnswer, btSolve, edEvaluation, btStart, btReset}) {
+        QFont font = control->font();
+        font.setPixelSize(kFontPixelHeight);
+        control->setFont(font);
+    }
+    SetBackground(edQuestion, clForm());
+
+    FormCreate();
+}
+
+void TfQuindle::FormCreate() {
+    iTest = 1;
+    iMaxNumber = 1000;
+    iMaxPercent = 400;
+    NewTest(iTest, std::string(), clForm(), iQuestions, iCorrect);
+    quindle::SeedRandom(quindle::TickCountMilliseconds());
+}
+
+void TfQuindle::mTestCalcClick() {
+    iTest = 1;
+    NewTest(iTest, std::string(), clForm(), iQuestions, iCorrect);
+}
+
+void TfQuindle::mTestOperationClick() {
+    iTest = 2;
+    NewTest(iTest, std::string(), clForm(), iQuestions, iCorrect);
+}
+
+void TfQuindle::mTestConversionClick() {
+    iTest = 3;
+    NewTest(iTest, std::string(), clForm(), iQuestions, iCorrect);
+}
+
+void TfQuindle::mTestExitClick() {
+    close();
+}
+
+// Qt flips a checkable action's mark before it emits triggered(). The limit
+// still tells which mark the user saw, so the toggles decide by the limit and
+// then set the mark themselves.
+void TfQuindle::mSettingsNumbersClick() {
+    if (iMaxNumber == 100) {
+        mSettingsNumbers->setChecked(false);
+        iMaxNumber = 1000;
+    } else {
+        mSettingsNumbers->setChecked(true);
+        iMaxNumber = 100;
+    }
+}
+
+void TfQuindle::mSettingsPercentClick() {
+    if (iMaxPercent == 100) {
+        mSettingsPercent->setChecked(false);
+        iMaxPercent = 400;
+    } else {
+        mSettingsPercent->setChecked(true);
+        iMaxPercent = 100;
+    }
+}
+
+void TfQuindle::mHelpAboutClick() {
+    // Qt's message label lays out CR LF as one line break and draws no glyph for
+    // the carriage return, so the breaks keep their classic form.
+    const QString message = QStringLiteral(
+        "Mathematics trainer: Generation of arithmetic exercises concerning percentages.\r\n\r\n"
+        "Version 1.0, February 2019.");
+    QMessageBox::information(this, QStringLiteral("About \"Quindle\""), message, QMessageBox::Ok);
+}
+
+void TfQuindle::btStartClick() {
+    ++iQuestions;
+    SetCaption(laQuestion, QStringLiteral("Question ") + QString::number(iQuestions));
+    edAnswer->clear();
+    edEvaluation->clear();
+    SetBackground(edEvaluation, clForm());
+    const quindle::Exercise exercise = NextExercise(iTest, iMaxNumber, iMaxPercent);
+    sQuestion = exercise.question;
+    sAnswer = exercise.answer;
+    edQuestion->setText(QString::fromStdString(sQuestion));
+    edAnswer->setFocus();
+    btStart->setText(QStringLiteral("Next"));
+    btSolve->setEnabled(true);
+    if (iQuestions > 5) btReset->setEnabled(true);
+}
+
+void TfQuindle::btSolveClick() {
+    const std::string typed = edAnswer->text().toStdString();
+    const quindle::Verdict verdict =
+        quindle::CheckAnswer(typed, sAnswer, static_cast<quindle::TestKind>(iTest));
+    SetBackground(edEvaluation, ColourOf(verdict.colour));
+    edEvaluation->setText(QString::fromStdString(verdict.text));
+    if (verdict.correct) ++iCorrect;
+    btSolve->setEnabled(false);
+    if (iQuestions >= 5) btReset->setEnabled(true);
+    btStart->setFocus();
+}
+
+void TfQuindle::btResetClick() {
+    const quindle::SeriesSummary summary = quindle::EvaluateSeries(iCorrect, iQuestions);
+    NewTest(iTest, summary.text, ColourOf(summary.colour), iQuestions, iCorrect);
+}

@@ -1,0 +1,299 @@
+// The window as laid out: controls, fonts, colours, frame and menu.
+#include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using namespace quindle_test;
+
+namespace {
+
+const QString kDescription1 = QStringLiteral(
+    "Calculate a given percentage of a given number.\nEx: Calculate 5% of 60; result = 3.");
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfQuindle> window;
+
+private slots:
+    void init() { window = OpenWindow(); }
+    void cleanup() { window.reset(); }
+
+    void controls_data();
+    void controls();
+    void labelsSizeThemselvesToTheirText();
+    void answerFieldTakesSevenCharactersRightAligned();
+    void descriptionBoxWrapsWithoutScrollBars();
+    void noButtonIsADefaultButton();
+    void fixedTextsFitTheirControls_data();
+    void fixedTextsFitTheirControls();
+    void descriptionsFitTheBox();
+    void paintedBackgrounds();
+    void windowFrame();
+    void resizingMovesNoControl();
+    void menus_data();
+    void menus();
+    void menuBarOrderAndNoExtras();
+};
+
+void LayoutTest::controls_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("focusPolicy");
+    QTest::addColumn<bool>("enabled");
+
+    const QString none;
+    auto row = [](const char* name, const char* cls, QRect g, QString text, bool bold,
+                  bool underline, bool readOnly, Qt::FocusPolicy focus, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(cls) << g << text << bold << underline
+                            << readOnly << int(focus) << enabled;
+    };
+    row("StaticText1", "QLabel", {9, 16, 418, 25},
+        QStringLiteral("Basic arithmetic operations with percentages."), true, false, false,
+        Qt::NoFocus, true);
+    // The two labels size themselves to their text; their width is checked apart.
+    row("laTest", "QLabel", {9, 48, 0, 23}, QStringLiteral("Percentage calculation"), false, true,
+        false, Qt::NoFocus, true);
+    row("edDescription", "QPlainTextEdit", {9, 88, 511, 81}, kDescription1, false, false, true,
+        Qt::ClickFocus, true);
+    row("laQuestion", "QLabel", {9, 184, 0, 23}, QStringLiteral("Question"), false, false, false,
+        Qt::NoFocus, true);
+    row("edQuestion", "QLineEdit", {9, 216, 302, 31}, none, false, false, true, Qt::ClickFocus,
+        true);
+    row("edAnswer", "QLineEdit", {343, 216, 73, 31}, none, false, false, false, Qt::StrongFocus,
+        true);
+    row("btSolve", "QPushButton", {445, 216, 75, 31}, QStringLiteral("Solve"), false, false, false,
+        Qt::StrongFocus, false);
+    row("edEvaluation", "QLineEdit", {9, 264, 407, 31}, none, false, false, true, Qt::ClickFocus,
+        true);
+    row("btStart", "QPushButton", {445, 264, 75, 31}, QStringLiteral("Start"), false, false, false,
+        Qt::StrongFocus, true);
+    row("btReset", "QPushButton", {316, 312, 100, 31}, QStringLiteral("Eval/Reset"), false, false,
+        false, Qt::ClickFocus, false);
+}
+
+void LayoutTest::controls() {
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(bool, readOnly);
+    QFETCH(int, focusPolicy);
+    QFETCH(bool, enabled);
+
+    auto* control = Control<QWidget>(window.get(), QTest::currentDataTag());
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+    QCOMPARE(control->parentWidget(), window->centralWidget());
+    if (geometry.width() == 0) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->height(), geometry.height());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QCOMPARE(TextOf(control), text);
+
+    const QFont font = control->font();
+    QCOMPARE(font.pixelSize(), 17);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.underline(), underline);
+    QCOMPARE(font.italic(), false);
+    // The face must really be the one with Arial's metrics, not a fallback.
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(font).pixelSize(), 17);
+
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->isReadOnly(), readOnly);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) QCOMPARE(memo->isReadOnly(), readOnly);
+    QCOMPARE(int(control->focusPolicy()), focusPolicy);
+    QCOMPARE(control->isEnabled(), enabled);
+    QVERIFY(control->isVisible());
+}
+
+void LayoutTest::labelsSizeThemselvesToTheirText() {
+    for (const char* name : {"laTest", "laQuestion"}) {
+        auto* label = Control<QLabel>(window.get(), name);
+        QCOMPARE(label->width(), label->sizeHint().width());
+    }
+    // Past question 122 the caption needs more than the laid-out 69 pixels.
+    auto* laQuestion = Control<QLabel>(window.get(), "laQuestion");
+    window->iQuestions = 122;
+    window->btStartClick();
+    QCOMPARE(laQuestion->text(), QStringLiteral("Question 123"));
+    QVERIFY(laQuestion->width() > 69);
+    QVERIFY(laQuestion->width() >= laQuestion->fontMetrics().horizontalAdvance(laQuestion->text()));
+    QCOMPARE(laQuestion->pos(), QPoint(9, 184));
+    QCOMPARE(laQuestion->height(), 23);
+}
+
+void LayoutTest::answerFieldTakesSevenCharactersRightAligned() {
+    auto* edAnswer = Control<QLineEdit>(window.get(), "edAnswer");
+    QCOMPARE(edAnswer->maxLength(), 7);
+    QCOMPARE(edAnswer->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QTest::keyClicks(edAnswer, QStringLiteral("12345678"));
+    QCOMPARE(edAnswer->text(), QStringLiteral("1234567"));
+}
+
+void LayoutTest::descriptionBoxWrapsWithoutScrollBars() {
+    auto* memo = Control<QPlainTextEdit>(window.get(), "edDescription");
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->blockCount(), 2);
+}
+
+void LayoutTest::noButtonIsADefaultButton() {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+    }
+}
+
+void LayoutTest::fixedTextsFitTheirControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room");
+    const auto row = [](const char* tag, const char* control, const char* text, int room) {
+        QTest::newRow(tag) << QString::fromLatin1(control) << QString::fromLatin1(text) << room;
+    };
+    row("heading", "StaticText1", "Basic arithmetic operations with percentages.", 418);
+    // The test titles keep within the width the layout planned for the title label.
+    row("title 1", "laTest", "Percentage calculation", 176);
+    row("title 2", "laTest", "Percentage operations", 176);
+    row("title 3", "laTest", "Percentage conversion", 176);
+    // Buttons and edits lose a few pixels to their frame and margins.
+    row("Start", "btStart", "Start", 75 - 12);
+    row("Next", "btStart", "Next", 75 - 12);
+    row("Solve", "btSolve", "Solve", 75 - 12);
+    row("Eval/Reset", "btReset", "Eval/Reset", 100 - 12);
+    row("long exercise", "edQuestion", "Convert 24/25 into a percentage", 302 - 12);
+    row("long operation", "edQuestion", "Subtract 99% from 1000", 302 - 12);
+    row("long verdict", "edEvaluation", "False! Correct answer is: 1000", 407 - 12);
+    row("long summary", "edEvaluation", "Correct answers = 999 / 1000; Success = 100%", 407 - 12);
+    row("longest answer", "edAnswer", "12/25", 73 - 8);
+}
+
+void LayoutTest::fixedTextsFitTheirControls() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    auto* widget = Control<QWidget>(window.get(), qPrintable(control));
+    const QFontMetrics metrics(widget->font());
+    QVERIFY2(metrics.horizontalAdvance(text) <= room,
+             qPrintable(QStringLiteral("%1 px").arg(metrics.horizontalAdvance(text))));
+    QVERIFY(metrics.height() <= widget->height());
+}
+
+void LayoutTest::descriptionsFitTheBox() {
+    auto* memo = Control<QPlainTextEdit>(window.get(), "edDescription");
+    for (QAction* item : {window->mTestCalc, window->mTestOperation, window->mTestConversion}) {
+        item->trigger();
+        QCoreApplication::processEvents();
+        // With the scroll bars hidden, a range above 0 would mean hidden lines.
+        QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+void LayoutTest::paintedBackgrounds() {
+    QCOMPARE(PaintedFace(Control<QWidget>(window.get(), "edDescription")), kCream);
+    const QColor form = window->palette().color(QPalette::Window);
+    QCOMPARE(PaintedFace(Control<QWidget>(window.get(), "edQuestion")), form);
+    QCOMPARE(PaintedFace(Control<QWidget>(window.get(), "edEvaluation")), form);
+    QCOMPARE(PaintedFace(Control<QWidget>(window.get(), "edAnswer")),
+             window->palette().color(QPalette::Base));
+    QVERIFY(window->palette().color(QPalette::Base) != form);
+}
+
+void LayoutTest::windowFrame() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quindle Trainer"));
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(238, 149));
+    QCOMPARE(window->size(), QSize(528, 373));
+    QCOMPARE(window->menuBar()->objectName(), QStringLiteral("mMenu"));
+    QCOMPARE(window->menuBar()->geometry(), QRect(0, 0, 528, 25));
+    QCOMPARE(window->centralWidget()->geometry(), QRect(0, 25, 528, 348));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(window->statusBar() == nullptr || !window->statusBar()->isVisible());
+}
+
+void LayoutTest::resizingMovesNoControl() {
+    QList<QRect> before;
+    const QList<QWidget*> controls =
+        window->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 10);
+    for (QWidget* control : controls) before.append(control->geometry());
+    for (const QSize size : {QSize(800, 600), QSize(300, 200), QSize(528, 373)}) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+}
+
+void LayoutTest::menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checkable");
+    const auto row = [](const char* item, const char* menu, const char* caption, bool checkable) {
+        QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(caption)
+                            << checkable;
+    };
+    row("mTestCalc", "mTest", "Percentage calculation", false);
+    row("mTestOperation", "mTest", "Percentage operations", false);
+    row("mTestConversion", "mTest", "Percentage conversion", false);
+    row("mTestExit", "mTest", "Exit", false);
+    row("mSettingsNumbers", "mSettings", "Limit numbers to 100", true);
+    row("mSettingsPercent", "mSettings", "Limit percentages to 100", true);
+    row("mHelpAbout", "mHelp", "About", false);
+}
+
+void LayoutTest::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(bool, checkable);
+    auto* item = Control<QAction>(window.get(), QTest::currentDataTag());
+    QVERIFY(Control<QMenu>(window.get(), qPrintable(menu))->actions().contains(item));
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->isCheckable(), checkable);
+    QVERIFY(!item->isChecked());
+    QVERIFY(item->shortcut().isEmpty());
+    QVERIFY(item->icon().isNull());
+    QVERIFY(!item->text().contains(QLatin1Char('&')));
+}
+
+void LayoutTest::menuBarOrderAndNoExtras() {
+    QStringList titles;
+    for (QAction* entry : window->menuBar()->actions()) {
+        titles << entry->text();
+        QVERIFY(entry->shortcut().isEmpty());
+        for (QAction* item : entry->menu()->actions()) QVERIFY(!item->isSeparator());
+    }
+    QCOMPARE(titles, (QStringList{"Test", "Settings", "Help"}));
+    QCOMPARE(window->mTest->actions(),
+             (QList<QAction*>{window->mTestCalc, window->mTestOperation, window->mTestConversion,
+                              window->mTestExit}));
+    QCOMPARE(window->mSettings->actions(),
+             (QList<QAction*>{window->mSettingsNumbers, window->mSettingsPercent}));
+    QCOMPARE(window->mHelp->actions(), (QList<QAction*>{window->mHelpAbout}));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
