@@ -1,0 +1,28 @@
+#include "engine/random_source.h"
+
+#include <random>
+
+namespace quindle {
+namespace {
+
+// Function-local so that the source exists before any caller, whatever the
+// order of static initialisation across files.
+std::mt19937& Source() {
+    static std::mt19937 source;
+    return source;
+}
+
+}  // namespace
+
+void SeedRandom(std::uint32_t seed) {
+    Source().seed(seed);
+}
+
+std::int32_t RandomInt(std::int32_t n) {
+    // uniform_int_distribution rejects the uneven tail of the raw range, which
+    // a plain remainder would fold onto the small values.
+    std::uniform_int_distribution<std::int32_t> bounded(0, n - 1);
+    return bounded(Source());
+}
+
+}  // namespace quindle

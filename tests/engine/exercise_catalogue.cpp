@@ -1,0 +1,40 @@
+#include "exercise_catalogue.h"
+
+#include <tuple>
+
+#include "engine/generators.h"
+#include "engine/random_source.h"
+
+namespace quindle::testing_support {
+
+Exercise Generate(TestKind kind, Limits limits) {
+    switch (kind) {
+        case TestKind::Calculation:
+            return CalculationQuestion(limits.maxNumber, limits.maxPercent);
+        case TestKind::Operation:
+            return OperationQuestion(limits.maxNumber, limits.maxPercent);
+        case TestKind::Conversion:
+            return ConversionQuestion();
+    }
+    return {};
+}
+
+const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits) {
+    constexpr int kCalls = 400'000;
+    static std::map<std::tuple<TestKind, std::int32_t, std::int32_t>, Catalogue> built;
+    auto key = std::make_tuple(kind, limits.maxNumber, limits.maxPercent);
+    auto found = built.find(key);
+    if (found != built.end()) return found->second;
+
+    Catalogue& catalogue = built[key];
+    SeedRandom(20190201u + static_cast<std::uint32_t>(limits.maxNumber + limits.maxPercent));
+    for (int i = 0; i < kCalls; ++i) {
+        Exercise exercise = Generate(kind, limits);
+        auto [it, inserted] = catalogue.answers.emplace(exercise.question, exercise.answer);
+        if (!inserted && it->second != exercise.answer) ++catalogue.conflicts;
+    }
+    catalogue.calls = kCalls;
+    return catalogue;
+}
+
+}  // namespace quindle::testing_support

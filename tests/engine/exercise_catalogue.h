@@ -1,0 +1,32 @@
+// Every distinct exercise that many seeded generator calls produced, so that
+// tests can ask which exercises occur and which never do.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/types.h"
+
+namespace quindle::testing_support {
+
+struct Limits {
+    std::int32_t maxNumber;
+    std::int32_t maxPercent;
+};
+
+// Calls the generator of `kind` with the given limits (ignored for conversions).
+Exercise Generate(TestKind kind, Limits limits);
+
+struct Catalogue {
+    std::map<std::string, std::string> answers;  // question -> expected answer
+    int calls = 0;
+    int conflicts = 0;  // questions seen with two different answers
+};
+
+// Built once per kind and limits from a fixed seed; large enough that every
+// acceptable outcome turns up (the rarest has an expected count above 30).
+const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits);
+
+}  // namespace quindle::testing_support

@@ -1,0 +1,203 @@
+// Exercises produced by the real generators under every combination of limits:
+// their texts, their ranges, and which exercises occur at all.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/generators.h"
+#include "exercise_catalogue.h"
+#include "question_parser.h"
+
+namespace quindle {
+namespace {
+
+using testing_support::GeneratedCatalogue;
+using testing_support::Limits;
+using testing_support::ParseFractionText;
+using testing_support::ParseNumberText;
+using testing_support::ParseQuestion;
+using testing_support::QuestionForm;
+
+struct LimitsRow {
+    const char* name;
+    Limits limits;
+    std::size_t calculations;  // distinct exercises: acceptable outcomes of both branches
+    std::size_t operations;
+};
+
+class UnderLimits : public testing::TestWithParam<LimitsRow> {};
+
+bool PercentAllowed(std::int32_t percent, Limits limits) {
+    if (percent >= 1 && percent <= 99) return true;
+    return limits.maxPercent == 400 && percent >= 125 && percent <= 400 && percent % 25 == 0;
+}
+
+void ExpectBaseAndPercent(const testing_support::ParsedQuestion& parsed, Limits limits,
+                          const std::string& question) {
+    EXPECT_GE(parsed.number, 1) << question;
+    EXPECT_LE(parsed.number, limits.maxNumber) << question;
+    EXPECT_NE(parsed.number, 100) << question;
+    EXPECT_TRUE(PercentAllowed(parsed.percent, limits)) << question;
+}
+
+TEST_P(UnderLimits, CalculationsKeepTheirInvariants) {
+    Limits limits = GetParam().limits;
+    const auto& catalogue = GeneratedCatalogue(TestKind::Calculation, limits);
+    EXPECT_EQ(catalogue.conflicts, 0);
+    for (const auto& [question, answer] : catalogue.answers) {
+        auto parsed = ParseQuestion(question);
+        ASSERT_TRUE(parsed && parsed->form == QuestionForm::Calculation) << question;
+        ExpectBaseAndPercent(*parsed, limits, question);
+        EXPECT_NE(parsed->percent, 50) << question;
+        auto value = ParseNumberText(answer);
+        ASSERT_TRUE(value) << question << " -> '" << answer << "'";
+        EXPECT_LE(*value, limits.maxNumber) << question;
+        EXPECT_EQ(value, AcceptCalculation(parsed->number, parsed->percent, limits.maxNumber));
+    }
+}
+
+TEST_P(UnderLimits, OperationsKeepTheirInvariants) {
+    Limits limits = GetParam().limits;
+    const auto& catalogue = GeneratedCatalogue(TestKind::Operation, limits);
+    EXPECT_EQ(catalogue.conflicts, 0);
+    for (const auto& [question, answer] : catalogue.answers) {
+        auto parsed = ParseQuestion(question);
+        ASSERT_TRUE(parsed) << question;
+        bool add = parsed->form == QuestionForm::Addition;
+        ASSERT_TRUE(add || parsed->form == QuestionForm::Subtraction) << question;
+        ExpectBaseAndPercent(*parsed, limits, question);
+        if (!add) {
+            EXPECT_LE(parsed->percent, 99) << question;
+        }
+        auto value = ParseNumberText(answer);
+        ASSERT_TRUE(value) << question << " -> '" << answer << "'";
+        EXPECT_LE(*value, limits.maxNumber) << question;
+        Operation operation = add ? Operation::Add : Operation::Subtract;
+        EXPECT_EQ(value,
+                  AcceptOperation(parsed->number, parsed->percent, operation, limits.maxNumber));
+    }
+}
+
+// Every acceptable outcome of every branch turns up, and nothing else does.
+TEST_P(UnderLimits, EveryAcceptableOutcomeOccurs) {
+    const LimitsRow& row = GetParam();
+    EXPECT_EQ(GeneratedCatalogue(TestKind::Calculation, row.limits).answers.size(),
+              row.calculations);
+    EXPECT_EQ(GeneratedCatalogue(TestKind::Operation, row.limits).answers.size(), row.operations);
+}
+
+TEST_P(UnderLimits, ConversionsDoNotDependOnTheLimits) {
+    const auto& conversions = GeneratedCatalogue(TestKind::Conversion, {1000, 400}).answers;
+    for (int i = 0; i < 1000; ++i) {
+        Exercise exercise = ConversionQuestion();
+        auto found = conversions.find(exercise.question);
+        ASSERT_NE(found, conversions.end()) << exercise.question;
+        EXPECT_EQ(found->second, exercise.answer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSettings, UnderLimits,
+    testing::Values(
+        LimitsRow{"Numbers1000Percent400", {1000, 400}, 3420 + 2431, 2740 + 3994 + 1677},
+        LimitsRow{"Numbers1000Percent100", {1000, 100}, 3420, 2740 + 3994},
+        LimitsRow{"Numbers100Percent400", {100, 400}, 262 + 242, 237 + 315 + 166},
+        LimitsRow{"Numbers100Percent100", {100, 100}, 262, 237 + 315}),
+    [](const testing::TestParamInfo<LimitsRow>& info) { return std::string(info.param.name); });
+
+TEST(ConversionExercises, KeepTheirInvariants) {
+    const auto& catalogue = GeneratedCatalogue(TestKind::Conversion, {1000, 400});
+    EXPECT_EQ(catalogue.conflicts, 0);
+    EXPECT_EQ(catalogue.answers.size(), 78u);  // 39 percentages, both directions
+    for (const auto& [question, answer] : catalogue.answers) {
+        auto parsed = ParseQuestion(question);
+        ASSERT_TRUE(parsed) << question;
+        if (parsed->form == QuestionForm::PercentToFraction) {
+            auto fraction = AcceptConversion(parsed->percent);
+            ASSERT_TRUE(fraction) << question;
+            EXPECT_EQ(ParseFractionText(answer), fraction) << question;
+        } else {
+            ASSERT_EQ(parsed->form, QuestionForm::FractionToPercent) << question;
+            ASSERT_TRUE(answer.ends_with('%')) << answer;
+            auto percent = ParseNumberText(std::string_view(answer).substr(0, answer.size() - 1));
+            ASSERT_TRUE(percent) << answer;
+            EXPECT_EQ(AcceptConversion(*percent), parsed->fraction) << question;
+        }
+    }
+}
+
+// Shape of every answer of every kind: the only written form a user can match.
+TEST(AllExercises, AnswersHaveThePlainWrittenForm) {
+    const Limits all[] = {{1000, 400}, {1000, 100}, {100, 400}, {100, 100}};
+    for (TestKind kind : {TestKind::Calculation, TestKind::Operation, TestKind::Conversion}) {
+        for (Limits limits : all) {
+            for (const auto& [question, answer] : GeneratedCatalogue(kind, limits).answers) {
+                ASSERT_FALSE(answer.empty()) << question;
+                EXPECT_EQ(answer.find_first_of(" ."), std::string::npos) << answer;
+                EXPECT_NE(answer.front(), '0') << answer;
+                bool intoPercentage = question.ends_with(" into a percentage");
+                EXPECT_EQ(answer.find('%') != std::string::npos, intoPercentage) << question;
+                EXPECT_EQ(answer.ends_with('%'), intoPercentage) << question;
+            }
+        }
+    }
+}
+
+struct ExampleRow {
+    TestKind kind;
+    Limits limits;
+    const char* question;
+    const char* answer;  // nullptr: the question never occurs
+};
+
+TEST(GeneratedExamples, OccurWithTheirAnswersOrNever) {
+    const ExampleRow rows[] = {
+        {TestKind::Calculation, {1000, 400}, "Calculate 5% of 60", "3"},
+        {TestKind::Operation, {1000, 400}, "Add 5% to 60", "63"},
+        {TestKind::Operation, {1000, 400}, "Subtract 5% from 60", "57"},
+        {TestKind::Conversion, {1000, 400}, "Convert 5% into a fraction", "1/20"},
+        {TestKind::Conversion, {1000, 400}, "Convert 1/20 into a percentage", "5%"},
+        {TestKind::Conversion, {1000, 400}, "Convert 50% into a fraction", "1/2"},
+        {TestKind::Conversion, {1000, 400}, "Convert 3/4 into a percentage", "75%"},
+        {TestKind::Operation, {1000, 400}, "Add 50% to 60", "90"},
+        {TestKind::Operation, {1000, 400}, "Subtract 50% from 60", "30"},
+        {TestKind::Calculation, {1000, 400}, "Calculate 125% of 800", "1000"},
+        {TestKind::Operation, {1000, 400}, "Add 25% to 800", "1000"},
+        {TestKind::Calculation, {100, 400}, "Calculate 125% of 80", "100"},
+        {TestKind::Operation, {100, 400}, "Add 25% to 80", "100"},
+        {TestKind::Calculation, {100, 100}, "Calculate 25% of 4", "1"},
+        {TestKind::Calculation, {100, 100}, "Calculate 75% of 4", "3"},
+        {TestKind::Calculation, {100, 400}, "Calculate 200% of 1", "2"},
+        {TestKind::Operation, {100, 100}, "Add 50% to 2", "3"},
+        {TestKind::Operation, {100, 100}, "Subtract 50% from 2", "1"},
+        {TestKind::Operation, {1000, 400}, "Add 7% to 200", "214"},
+        {TestKind::Operation, {1000, 400}, "Subtract 7% from 200", "186"},
+        {TestKind::Calculation, {1000, 400}, "Calculate 7% of 200", nullptr},
+        {TestKind::Calculation, {1000, 400}, "Calculate 14% of 50", nullptr},
+        {TestKind::Calculation, {1000, 400}, "Calculate 28% of 25", nullptr},
+        {TestKind::Operation, {1000, 400}, "Subtract 56% from 25", nullptr},
+        {TestKind::Operation, {1000, 400}, "Subtract 150% from 10", nullptr},
+        {TestKind::Calculation, {1000, 400}, "Calculate 50% of 60", nullptr},
+        {TestKind::Calculation, {1000, 400}, "Calculate 5% of 100", nullptr},
+        {TestKind::Operation, {1000, 400}, "Add 100% to 60", nullptr},
+        {TestKind::Calculation, {1000, 100}, "Calculate 125% of 800", nullptr},
+        {TestKind::Calculation, {100, 400}, "Calculate 125% of 800", nullptr},
+        {TestKind::Conversion, {1000, 400}, "Convert 1% into a fraction", nullptr},
+        {TestKind::Conversion, {1000, 400}, "Convert 99% into a fraction", nullptr},
+        {TestKind::Conversion, {1000, 400}, "Convert 2/40 into a percentage", nullptr},
+    };
+    for (const ExampleRow& row : rows) {
+        const auto& answers = GeneratedCatalogue(row.kind, row.limits).answers;
+        auto found = answers.find(row.question);
+        if (row.answer == nullptr) {
+            EXPECT_EQ(found, answers.end()) << row.question;
+        } else if (found == answers.end()) {
+            ADD_FAILURE() << "never generated: " << row.question;
+        } else {
+            EXPECT_EQ(found->second, row.answer) << row.question;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quindle

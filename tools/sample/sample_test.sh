@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks quindle-sample from the outside: usage errors and the printed lines.
+# usage: sample_test.sh bad|good PATH_TO_QUINDLE_SAMPLE
+set -euo pipefail
+mode=$1
+tool=$2
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the tool with the given arguments and expects exit 2, nothing on
+# stdout and exactly one line on stderr starting with "usage:".
+expect_usage() {
+    local out err status=0
+    out=$(mktemp) err=$(mktemp)
+    timeout 10 "$tool" "$@" >"$out" 2>"$err" || status=$?
+    [ "$status" -eq 2 ] || fail "args [$*]: exit $status, expected 2"
+    [ ! -s "$out" ] || fail "args [$*]: printed to stdout"
+    [ "$(wc -l <"$err")" -eq 1 ] && grep -q '^usage: ' "$err" ||
+        fail "args [$*]: stderr is not one usage line"
+    rm -f "$out" "$err"
+}
+
+check_bad() {
+    expect_usage
+    expect_usage 1
+    expect_usage 1 1000 400
+    expect_usage 1 1000 400 5 42 7
+    expect_usage 0 1000 400 5
+    expect_usage 4 1000 400 5
+    expect_usage 1 999 400 5
+    expect_usage 1 1001 400 5
+    expect_usage 1 0 400 5
+    expect_usage 1 1000 401 5
+    expect_usage 1 1000 399 5
+    expect_usage 1 1000 0 5
+    expect_usage 1 1000 400 0
+    expect_usage 1 1000 400 10000001
+    expect_usage 1 1000 400 99999999999999999999999
+    expect_usage -1 1000 400 5
+    expect_usage 1 1000 400 -1
+    expect_usage 1 1000 400 5 -1
+    expect_usage 1 1000 400 5 4294967296
+    expect_usage 1 1000 400 5 18446744073709551616
+    expect_usage 1 1000 400 12x
+    expect_usage 1x 1000 400 5
+    expect_usage 1 1000 400 5 12x
+    expect_usage "" 1000 400 5
+    expect_usage 1 1000 400 ""
+    expect_usage 1 1000 400 5 ""
+    expect_usage +1 1000 400 5
+    expect_usage 1 1000 400 +5
+    expect_usage 1 1000 400 5 +1
+    expect_usage " 1" 1000 400 5
+    expect_usage "1 " 1000 400 5
+    expect_usage 1 1e3 400 5
+    expect_usage 1 0x3e8 400 5
+}
+
+# Every line: a question of one of the five forms, a tab, a plain answer.
+well_formed() {
+    grep -Evc $'^((Calculate|Add|Subtract) [1-9][0-9]*% (of|to|from) [1-9][0-9]*\t[1-9][0-9]*|Convert [1-9][0-9]*% into a fraction\t[1-9][0-9]*/[1-9][0-9]*|Convert [1-9][0-9]*/[1-9][0-9]* into a percentage\t[1-9][0-9]*%)$' || true
+}
+
+check_good() {
+    local kind limits first second
+    for kind in 1 2 3; do
+        for limits in "1000 400" "1000 100" "100 400" "100 100"; do
+            # shellcheck disable=SC2086
+            first=$("$tool" "$kind" $limits 2000 42)
+            [ "$(printf '%s\n' "$first" | wc -l)" -eq 2000 ] || fail "kind $kind $limits: line count"
+            [ "$(printf '%s\n' "$first" | well_formed)" -eq 0 ] || fail "kind $kind $limits: malformed lines"
+            # shellcheck disable=SC2086
+            second=$("$tool" "$kind" $limits 2000 42)
+            [ "$first" = "$second" ] || fail "kind $kind $limits: same seed, different output"
+        done
+    done
+    [ "$("$tool" 3 1000 400 5 42 | wc -l)" -eq 5 ] || fail "five conversions"
+    [ "$("$tool" 1 100 100 1 4294967295 | wc -l)" -eq 1 ] || fail "largest seed"
+    [ "$("$tool" 2 1000 400 3 | wc -l)" -eq 3 ] || fail "seed from the tick count"
+    [ "$("$tool" 1 1000 400 5 1)" != "$("$tool" 1 1000 400 5 2)" ] || fail "seeds 1 and 2 agree"
+}
+
+case "$mode" in
+    bad) check_bad ;;
+    good) check_good ;;
+    *) echo "usage: $0 bad|good TOOL" >&2; exit 2 ;;
+esac
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+echo "sample_test $mode: all checks passed"
