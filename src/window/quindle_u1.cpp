@@ -2,6 +2,7 @@
 #include "quindle_u1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
 #include <array>
@@ -73,6 +74,19 @@ quindle::Exercise NextExercise(std::int32_t test, std::int32_t maxNumber, std::i
 
 }  // namespace
 
+// The application icon in every size the resource holds, so the system can
+// pick the one that fits a title bar, a task bar or a switcher. It lives outside
+// any namespace because Q_INIT_RESOURCE cannot be used inside one.
+static QIcon ApplicationIcon() {
+    // Resources in a static library are only linked in when initialised by hand.
+    Q_INIT_RESOURCE(icons);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/quindle-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 QColor clForm() {
     return QApplication::palette().color(QPalette::Window);
 }
@@ -102,9 +116,10 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
 
     // What the .ui format cannot hold is set here, once, beside the layout:
-    // the border icons, the position (uic applies only the size of a top-level
+    // the icon in several sizes (the format names one file), the border icons, the position (uic applies only the size of a top-level
     // form), the font height in pixels (the format stores points only) and the
     // system colour of the exercise field (the format stores fixed colours).
+    setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(238, 149);

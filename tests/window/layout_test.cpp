@@ -1,5 +1,7 @@
 // The window as laid out: controls, fonts, colours, frame and menu.
+#include <algorithm>
 #include <QAction>
+#include <QIcon>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
@@ -44,6 +46,7 @@ private slots:
     void menus_data();
     void menus();
     void menuBarOrderAndNoExtras();
+    void windowIconOffersEverySize();
 };
 
 void LayoutTest::controls_data() {
@@ -293,6 +296,21 @@ void LayoutTest::menuBarOrderAndNoExtras() {
     QCOMPARE(window->mSettings->actions(),
              (QList<QAction*>{window->mSettingsNumbers, window->mSettingsPercent}));
     QCOMPARE(window->mHelp->actions(), (QList<QAction*>{window->mHelpAbout}));
+}
+
+void LayoutTest::windowIconOffersEverySize() {
+    const QIcon icon = window->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> expected = {QSize(16, 16),  QSize(32, 32),   QSize(48, 48),
+                                   QSize(64, 64),  QSize(128, 128), QSize(256, 256)};
+    QList<QSize> offered = icon.availableSizes();
+    std::sort(offered.begin(), offered.end(),
+              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    QCOMPARE(offered, expected);
+    // Each size is a real picture of that size, not a scaled stand-in.
+    for (const QSize& size : expected) {
+        QCOMPARE(icon.pixmap(size).size(), size);
+    }
 }
 
 QTEST_MAIN(LayoutTest)
