@@ -158,20 +158,43 @@ Exercise OperationQuestion(std::int32_t maxNumber, std::int32_t maxPercent) {
     return {question.str(), answer.str()};
 }
 
+namespace {
+
+// The two exercises a conversion percentage gives, one per direction.
+std::array<Exercise, 2> ConversionExercises(std::int32_t percent, Fraction fraction) {
+    TextBuilder fractionText;
+    fractionText << fraction.numerator << "/" << fraction.denominator;
+    TextBuilder toFraction;
+    toFraction << "Convert " << percent << "% into a fraction";
+    TextBuilder toPercent;
+    toPercent << "Convert " << fractionText.view() << " into a percentage";
+    TextBuilder percentText;
+    percentText << percent << "%";
+    return {{{toFraction.str(), fractionText.str()}, {toPercent.str(), percentText.str()}}};
+}
+
+// Only 39 percentages can occur, so their texts are made once, the first time
+// a conversion is asked for; each exercise then costs one copy instead of
+// formatting three numbers.
+const std::array<Exercise, 2>& ConversionTexts(const ConversionDraw& draw) {
+    static const auto texts = [] {
+        std::array<std::array<Exercise, 2>, 100> table{};
+        for (std::int32_t p = 1; p <= 99; ++p) {
+            if (const auto& fraction = ConversionOutcome(p)) {
+                table[static_cast<std::size_t>(p)] = ConversionExercises(p, *fraction);
+            }
+        }
+        return table;
+    }();
+    return texts[static_cast<std::size_t>(draw.percent)];
+}
+
+}  // namespace
+
 Exercise ConversionQuestion() {
     ConversionDraw draw = DrawConversion();
-    TextBuilder fraction;
-    fraction << draw.fraction.numerator << "/" << draw.fraction.denominator;
-    TextBuilder question;
-    question << "Convert ";
-    if (RandomInt(2) == 0) {
-        question << draw.percent << "% into a fraction";
-        return {question.str(), fraction.str()};
-    }
-    question << fraction.view() << " into a percentage";
-    TextBuilder answer;
-    answer << draw.percent << "%";
-    return {question.str(), answer.str()};
+    // The direction is drawn once, after the accepted attempt.
+    return ConversionTexts(draw)[static_cast<std::size_t>(RandomInt(2))];
 }
 
 }  // namespace quindle
