@@ -178,7 +178,7 @@ std::array<Exercise, 2> ConversionExercises(std::int32_t percent, Fraction fract
 // formatting three numbers.
 const std::array<Exercise, 2>& ConversionTexts(const ConversionDraw& draw) {
     static const auto texts = [] {
-        std::array<std::array<Exercise, 2>, 100> table{};
+        std::array<std::array<Exercise, 2>, 100> table;
         for (std::int32_t p = 1; p <= 99; ++p) {
             if (const auto& fraction = ConversionOutcome(p)) {
                 table[static_cast<std::size_t>(p)] = ConversionExercises(p, *fraction);
