@@ -21,5 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quindle developers <quindle@example.org
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not a library, so shlibdeps cannot find it: the layout is drawn in Liberation
+# Sans, whose Arial metrics make every fixed text fit its control.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 
 include(CPack)

@@ -24,7 +24,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)', not education"
 # Dependencies found by dpkg-shlibdeps name the shared libraries' packages.
 depends=$(field Depends)
-for lib in libc6 libqt6widgets6; do
+for lib in libc6 libqt6widgets6 fonts-liberation2; do
     grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: '$depends'"
 done
 
