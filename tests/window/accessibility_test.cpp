@@ -37,8 +37,9 @@ void AccessibilityTest::controls_data() {
         QTest::newRow(control) << QString::fromLatin1(name) << QString::fromLatin1(description)
                                << int(role);
     };
-    row("StaticText1", "Heading", "", QAccessible::StaticText);
-    // The two captions that change are read as their own names.
+    // The labels are read by their captions, which an accessible name would hide.
+    row("StaticText1", "Basic arithmetic operations with percentages.", "Heading",
+        QAccessible::StaticText);
     row("laTest", "Percentage calculation", "Test title", QAccessible::StaticText);
     row("laQuestion", "Question", "Question number", QAccessible::StaticText);
     row("edDescription", "Test description", "What the test asks for, with an example",
