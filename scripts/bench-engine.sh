@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 echo "bench-engine: building the engine benchmarks in build/bench and running them"
 
+bash scripts/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINDLE_BUILD_BENCH=ON \
     -DQUINDLE_BUILD_WINDOW=OFF -DQUINDLE_BUILD_TESTS=OFF
 cmake --build build/bench -j "$(nproc)" --target quindle-bench-engine

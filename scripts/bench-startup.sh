@@ -7,19 +7,8 @@ runs=${1:-15}
 if [ "$runs" -lt 10 ]; then echo "bench-startup: at least 10 runs" >&2; exit 1; fi
 echo "bench-startup: building (Release) and timing the trainer against a floor program, $runs runs each"
 
-bash scripts/install-deps.sh
 # The probe alone needs the X client headers; they are no build dependency of Quindle.
-probe_packages=(libx11-dev libxdamage-dev libxfixes-dev)
-missing=()
-for pkg in "${probe_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh libx11-dev libxdamage-dev libxfixes-dev
 
 build=build/bench-startup
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUINDLE_BUILD_BENCH=ON -DQUINDLE_BUILD_TESTS=OFF >/dev/null

@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
     window.setGeometry(238, 149, 528, 373);
     window.setWindowTitle("Quindle Trainer");
     AddMenus(window.menuBar());
+    window.menuBar()->setFixedHeight(25);  // the trainer's menu bar height
     auto* client = new QWidget(&window);
     AddControls(client);
     window.setCentralWidget(client);
