@@ -30,7 +30,7 @@ struct Verdict {
 
 // The score of a finished series.
 struct SeriesSummary {
-    std::string text;       // "Correct answers = C / Q; Success = S%"
+    std::string text;  // "Correct answers = C / Q; Success = S%"
     Colour colour = Colour::Red;
     std::int32_t percent = 0;  // S, 0 to 100
 };

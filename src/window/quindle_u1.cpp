@@ -116,9 +116,14 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
 
     // What the .ui format cannot hold is set here, once, beside the layout:
-    // the icon in several sizes (the format names one file), the border icons, the position (uic applies only the size of a top-level
-    // form), the font height in pixels (the format stores points only) and the
-    // system colour of the exercise field (the format stores fixed colours).
+    // the icon in several sizes (the format names one file), the border
+    // icons, the position (uic applies only the size of a top-level form), the
+    // font height in pixels (the format stores points only) and the system
+    // colour of the exercise field (the format stores fixed colours).
+    //
+    // The .ui names Liberation Sans for every control: with Arial's metrics
+    // each fixed text fits the width laid out for it, which Debian's default
+    // DejaVu Sans, wider at the same height, does not.
     setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

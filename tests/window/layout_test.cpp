@@ -1,15 +1,15 @@
 // The window as laid out: controls, fonts, colours, frame and menu.
-#include <algorithm>
 #include <QAction>
-#include <QIcon>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -301,8 +301,8 @@ void LayoutTest::menuBarOrderAndNoExtras() {
 void LayoutTest::windowIconOffersEverySize() {
     const QIcon icon = window->windowIcon();
     QVERIFY(!icon.isNull());
-    const QList<QSize> expected = {QSize(16, 16),  QSize(32, 32),   QSize(48, 48),
-                                   QSize(64, 64),  QSize(128, 128), QSize(256, 256)};
+    const QList<QSize> expected = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+                                   QSize(64, 64), QSize(128, 128), QSize(256, 256)};
     QList<QSize> offered = icon.availableSizes();
     std::sort(offered.begin(), offered.end(),
               [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
