@@ -11,5 +11,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target quindle_screenshot
 mkdir -p docs
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$build/tests/window/quindle_screenshot" docs/screenshot.png
+    "$build/tools/screenshot/quindle_screenshot" docs/screenshot.png
 echo "screenshot: wrote docs/screenshot.png"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "quindle_u1.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -52,11 +52,7 @@ class HandlerLatency : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window = std::make_unique<TfQuindle>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { window = quindle_test::OpenWindow(); }
     void cleanup() { window.reset(); }
 
     void btStartClick_data() { TestKinds(); }

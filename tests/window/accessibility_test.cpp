@@ -40,7 +40,7 @@ void AccessibilityTest::controls_data() {
     // The labels are read by their captions, which an accessible name would hide.
     row("StaticText1", "Basic arithmetic operations with percentages.", "Heading",
         QAccessible::StaticText);
-    row("laTest", "Percentage calculation", "Test title", QAccessible::StaticText);
+    row("laTest", TextsOf(1).title, "Test title", QAccessible::StaticText);
     row("laQuestion", "Question", "Question number", QAccessible::StaticText);
     row("edDescription", "Test description", "What the test asks for, with an example",
         QAccessible::EditableText);
@@ -87,7 +87,7 @@ void AccessibilityTest::readsTheExerciseVerdictAndSummary() {
     QCOMPARE(Value("edQuestion"), QString());
 
     window->mTestConversion->trigger();
-    QCOMPARE(Interface("laTest")->text(QAccessible::Name), QStringLiteral("Percentage conversion"));
+    QCOMPARE(Interface("laTest")->text(QAccessible::Name), QString::fromLatin1(TextsOf(3).title));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -78,7 +78,7 @@ void CycleTest::startsAsAFreshTest() {
     QCOMPARE(window->iTest, 1);
     QCOMPARE(window->iMaxNumber, 1000);
     QCOMPARE(window->iMaxPercent, 400);
-    QCOMPARE(window->laTest->text(), QStringLiteral("Percentage calculation"));
+    QCOMPARE(window->laTest->text(), QString::fromLatin1(TextsOf(1).title));
 }
 
 void CycleTest::seedsFromTheTickCount() {

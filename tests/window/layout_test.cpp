@@ -15,13 +15,6 @@
 
 using namespace quindle_test;
 
-namespace {
-
-const QString kDescription1 = QStringLiteral(
-    "Calculate a given percentage of a given number.\nEx: Calculate 5% of 60; result = 3.");
-
-}  // namespace
-
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -69,10 +62,10 @@ void LayoutTest::controls_data() {
         QStringLiteral("Basic arithmetic operations with percentages."), true, false, false,
         Qt::NoFocus, true);
     // The two labels size themselves to their text; their width is checked apart.
-    row("laTest", "QLabel", {9, 48, 0, 23}, QStringLiteral("Percentage calculation"), false, true,
+    row("laTest", "QLabel", {9, 48, 0, 23}, QString::fromLatin1(TextsOf(1).title), false, true,
         false, Qt::NoFocus, true);
-    row("edDescription", "QPlainTextEdit", {9, 88, 511, 81}, kDescription1, false, false, true,
-        Qt::ClickFocus, true);
+    row("edDescription", "QPlainTextEdit", {9, 88, 511, 81},
+        QString::fromLatin1(TextsOf(1).description), false, false, true, Qt::ClickFocus, true);
     row("laQuestion", "QLabel", {9, 184, 0, 23}, QStringLiteral("Question"), false, false, false,
         Qt::NoFocus, true);
     row("edQuestion", "QLineEdit", {9, 216, 302, 31}, none, false, false, true, Qt::ClickFocus,
@@ -175,9 +168,9 @@ void LayoutTest::fixedTextsFitTheirControls_data() {
     };
     row("heading", "StaticText1", "Basic arithmetic operations with percentages.", 418);
     // The test titles keep within the width the layout planned for the title label.
-    row("title 1", "laTest", "Percentage calculation", 176);
-    row("title 2", "laTest", "Percentage operations", 176);
-    row("title 3", "laTest", "Percentage conversion", 176);
+    for (const TestKindText& kind : kTestKinds)
+        QTest::addRow("title %d", kind.kind)
+            << QStringLiteral("laTest") << QString::fromLatin1(kind.title) << 176;
     // Buttons and edits lose a few pixels to their frame and margins.
     row("Start", "btStart", "Start", 75 - 12);
     row("Next", "btStart", "Next", 75 - 12);
@@ -259,9 +252,8 @@ void LayoutTest::menus_data() {
         QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(caption)
                             << checkable;
     };
-    row("mTestCalc", "mTest", "Percentage calculation", false);
-    row("mTestOperation", "mTest", "Percentage operations", false);
-    row("mTestConversion", "mTest", "Percentage conversion", false);
+    // The Test items carry the titles of their test kinds.
+    for (const TestKindText& kind : kTestKinds) row(kind.item, "mTest", kind.title, false);
     row("mTestExit", "mTest", "Exit", false);
     row("mSettingsNumbers", "mSettings", "Limit numbers to 100", true);
     row("mSettingsPercent", "mSettings", "Limit percentages to 100", true);

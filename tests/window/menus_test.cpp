@@ -11,28 +11,6 @@
 
 using namespace quindle_test;
 
-namespace {
-
-struct TestKindText {
-    const char* item;
-    std::int32_t kind;
-    const char* title;
-    const char* description;
-};
-
-const TestKindText kTestKinds[] = {
-    {"mTestCalc", 1, "Percentage calculation",
-     "Calculate a given percentage of a given number.\nEx: Calculate 5% of 60; result = 3."},
-    {"mTestOperation", 2, "Percentage operations",
-     "Add/subtract a given percentage to/from a given number.\nEx: Subtract 5% from 60; result = "
-     "57."},
-    {"mTestConversion", 3, "Percentage conversion",
-     "Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as "
-     "possible.\nEx: Convert 5% to a fraction; result = 1/20."},
-};
-
-}  // namespace
-
 class MenusTest : public QObject {
     Q_OBJECT
 

@@ -15,16 +15,6 @@ namespace {
 
 enum class Phase { Fresh, Open, Answered, Evaluated };
 
-const char* const kTitles[] = {"Percentage calculation", "Percentage operations",
-                               "Percentage conversion"};
-const char* const kTexts[] = {
-    "Calculate a given percentage of a given number.\nEx: Calculate 5% of 60; result = 3.",
-    "Add/subtract a given percentage to/from a given number.\nEx: Subtract 5% from 60; result = "
-    "57.",
-    "Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as "
-    "possible.\nEx: Convert 5% to a fraction; result = 1/20.",
-};
-
 // The trainer as its state tables describe it.
 struct Model {
     std::int32_t test = 1;
@@ -131,8 +121,9 @@ QStringList Compare(const Model& m, TfQuindle& w) {
     const QString number = m.Shown() ? QStringLiteral(" %1").arg(m.questions) : QString();
     const QColor form = w.palette().color(QPalette::Window);
     const QColor colour = m.colour.isValid() ? m.colour : form;
-    check("laTest", w.laTest->text(), QString::fromLatin1(kTitles[m.test - 1]));
-    check("edDescription", w.edDescription->toPlainText(), QString::fromLatin1(kTexts[m.test - 1]));
+    check("laTest", w.laTest->text(), QString::fromLatin1(TextsOf(m.test).title));
+    check("edDescription", w.edDescription->toPlainText(),
+          QString::fromLatin1(TextsOf(m.test).description));
     check("laQuestion", w.laQuestion->text(), QStringLiteral("Question") + number);
     check("edQuestion", w.edQuestion->text(),
           m.Shown() ? QString::fromStdString(m.question) : QString());
