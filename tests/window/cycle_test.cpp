@@ -1,12 +1,41 @@
 // The question cycle: Start/Next, Solve and Eval/Reset with their states,
 // thresholds, colours, focus moves and keys.
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/tick_count.h"
 #include "window_fixture.h"
 
 using namespace quindle_test;
+
+namespace {
+
+// Milliseconds since the system started, read from the kernel's own uptime
+// count (in hundredths of a second) and not through the engine, so that a
+// tick count in other units cannot agree with it.
+std::optional<std::uint64_t> UptimeMilliseconds() {
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!uptime.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<QByteArray> parts = uptime.readLine().split(' ').front().split('.');
+    bool secondsRead = false, hundredthsRead = false;
+    const std::uint64_t seconds = parts.value(0).toULongLong(&secondsRead);
+    const std::uint64_t hundredths = parts.value(1).toULongLong(&hundredthsRead);
+    if (!secondsRead || !hundredthsRead || parts.value(1).size() != 2) return std::nullopt;
+    return seconds * 1000 + hundredths * 10;
+}
+
+// The questions of three calculation exercises drawn from the random source.
+std::string DrawThreeQuestions() {
+    std::string drawn;
+    for (int n = 0; n < 3; ++n) drawn += quindle::CalculationQuestion(1000, 400).question + ";";
+    return drawn;
+}
+
+}  // namespace
 
 class CycleTest : public QObject {
     Q_OBJECT
@@ -46,6 +75,9 @@ private slots:
 
     void startsAsAFreshTest();
     void seedsFromTheTickCount();
+    void seedCountsMillisecondsSinceStartUp();
+    void newSeriesGoOnWithTheRandomSequence_data();
+    void newSeriesGoOnWithTheRandomSequence();
     void startShowsQuestionOne();
     void solveJudgesTheTypedAnswer_data();
     void solveJudgesTheTypedAnswer();
@@ -87,18 +119,75 @@ void CycleTest::seedsFromTheTickCount() {
     const std::uint32_t before = quindle::TickCountMilliseconds();
     window = OpenWindow();
     const std::uint32_t after = quindle::TickCountMilliseconds();
-    const auto draws = [] {
-        std::string drawn;
-        for (int n = 0; n < 3; ++n) drawn += quindle::CalculationQuestion(1000, 400).question + ";";
-        return drawn;
-    };
-    const std::string drawn = draws();
+    const std::string drawn = DrawThreeQuestions();
     bool matched = false;
     for (std::uint32_t tick = before; tick != after + 1 && !matched; ++tick) {
         quindle::SeedRandom(tick);
-        matched = draws() == drawn;
+        matched = DrawThreeQuestions() == drawn;
     }
     QVERIFY2(matched, drawn.c_str());
+}
+
+void CycleTest::seedCountsMillisecondsSinceStartUp() {
+    // Two starts a few milliseconds apart must get different exercises, so the
+    // seed is the uptime in milliseconds; the uptime file counts in steps of
+    // 10 ms, hence the margin after the second reading.
+    window.reset();
+    quindle::SeedRandom(12345);
+    const std::optional<std::uint64_t> before = UptimeMilliseconds();
+    window = OpenWindow();
+    const std::optional<std::uint64_t> after = UptimeMilliseconds();
+    if (!before || !after) QSKIP("/proc/uptime cannot be read, so there is no clock to compare");
+    const std::string drawn = DrawThreeQuestions();
+    bool matched = false;
+    for (std::uint64_t ms = *before; ms <= *after + 10 && !matched; ++ms) {
+        quindle::SeedRandom(static_cast<std::uint32_t>(ms));
+        matched = DrawThreeQuestions() == drawn;
+    }
+    QVERIFY2(matched, qPrintable(QStringLiteral("no seed from %1 to %2 ms since start-up draws %3")
+                                     .arg(*before)
+                                     .arg(*after + 10)
+                                     .arg(QString::fromStdString(drawn))));
+}
+
+void CycleTest::newSeriesGoOnWithTheRandomSequence_data() {
+    QTest::addColumn<int>("firstSeries");
+    QTest::addColumn<QString>("newSeries");
+    QTest::addColumn<int>("nextTest");
+    QTest::newRow("after Eval/Reset") << 5 << "btReset" << 1;
+    QTest::newRow("after the same Test item") << 3 << "mTestCalc" << 1;
+    QTest::newRow("after another Test item") << 3 << "mTestConversion" << 3;
+    QTest::newRow("after Eval/Reset in conversion") << 6 << "btReset" << 3;
+}
+
+void CycleTest::newSeriesGoOnWithTheRandomSequence() {
+    // The random source is seeded once, at start-up: the exercises of a new
+    // series follow on from those of the last one and never repeat them.
+    QFETCH(int, firstSeries);
+    QFETCH(QString, newSeries);
+    QFETCH(int, nextTest);
+    const std::int32_t firstTest = newSeries == QLatin1String("btReset") ? nextTest : 1;
+    if (firstTest == 3) window->mTestConversion->trigger();
+    std::vector<std::int32_t> tests(static_cast<std::size_t>(firstSeries), firstTest);
+    tests.resize(tests.size() * 2, nextTest);
+    const std::vector<quindle::Exercise> expected = ExpectedExercises(tests, 1000, 400, 8642);
+
+    std::vector<std::string> shown;
+    for (std::size_t n = 0; n < tests.size(); ++n) {
+        if (n == static_cast<std::size_t>(firstSeries)) {
+            if (newSeries == QLatin1String("btReset"))
+                Click(btReset);
+            else
+                Control<QAction>(window.get(), qPrintable(newSeries))->trigger();
+            QCOMPARE(window->iQuestions, 0);
+        }
+        Question(Reply::Right);
+        shown.push_back(window->sQuestion);
+        QCOMPARE(window->sQuestion, expected[n].question);
+        QCOMPARE(window->sAnswer, expected[n].answer);
+    }
+    const auto second = shown.begin() + firstSeries;
+    QVERIFY(!std::equal(shown.begin(), second, second));
 }
 
 void CycleTest::startShowsQuestionOne() {
@@ -121,23 +210,33 @@ void CycleTest::startShowsQuestionOne() {
 
 void CycleTest::solveJudgesTheTypedAnswer_data() {
     QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("pasted");
     QTest::addColumn<bool>("correct");
     // "@" stands for the expected answer.
-    QTest::newRow("right") << "@" << true;
-    QTest::newRow("right with spaces") << " @ " << true;
-    QTest::newRow("wrong") << "@0" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("only spaces") << "   " << false;
+    QTest::newRow("right") << "@" << false << true;
+    QTest::newRow("right with spaces") << " @ " << false << true;
+    QTest::newRow("wrong") << "@0" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("only spaces") << "   " << false << false;
+    // Only plain spaces are ignored: the field is judged as typed, not trimmed.
+    const QString noBreakSpace(QChar(0x00A0));
+    QTest::newRow("no-break space before") << noBreakSpace + "@" << false << false;
+    QTest::newRow("no-break space after") << "@" + noBreakSpace << false << false;
+    // A tab key moves the focus, so a tab only gets into the field by pasting.
+    QTest::newRow("right, pasted") << "@" << true << true;
+    QTest::newRow("tab before, pasted") << "\t@" << true << false;
+    QTest::newRow("tab after, pasted") << "@\t" << true << false;
 }
 
 void CycleTest::solveJudgesTheTypedAnswer() {
     QFETCH(QString, form);
+    QFETCH(bool, pasted);
     QFETCH(bool, correct);
     Click(btStart);
     const QString answer = QString::fromStdString(window->sAnswer);
     const QString question = edQuestion->text();
     const QString typed = QString(form).replace(QLatin1Char('@'), answer);
-    TypeAnswer(edAnswer, typed);
+    pasted ? PasteAnswer(edAnswer, typed) : TypeAnswer(edAnswer, typed);
     Click(btSolve);
 
     QCOMPARE(edEvaluation->text(), correct ? QStringLiteral("Your answer is correct!")
