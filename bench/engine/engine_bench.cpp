@@ -11,12 +11,15 @@
 #include "engine/draws.h"
 #include "engine/generators.h"
 #include "engine/random_source.h"
+#include "engine/rules.h"
 #include "floor_ratio_reporter.h"
+#include "outcome_counts.h"
 
 namespace quindle::bench {
 namespace {
 
-enum class Kind { Calculation, Operation, Conversion };
+using Kind = TestKind;
+namespace counts = outcome_counts;
 
 struct Case {
     std::string name;
@@ -54,20 +57,11 @@ Shape BranchExercise(const Case& c) {
     return DrawBranch(c, c.branch == 1);
 }
 
-// The real generator; the attempts are not visible through it, so the
-// counter comes from the floor's replay of the same branch choice.
+// The real generator, called as the window calls it; the attempts are not
+// visible through it, so the counter comes from the floor's replay of the same
+// branch choice.
 void GeneratorExercise(const Case& c) {
-    switch (c.kind) {
-        case Kind::Calculation:
-            benchmark::DoNotOptimize(CalculationQuestion(c.maxNumber, c.maxPercent));
-            return;
-        case Kind::Operation:
-            benchmark::DoNotOptimize(OperationQuestion(c.maxNumber, c.maxPercent));
-            return;
-        case Kind::Conversion:
-            benchmark::DoNotOptimize(ConversionQuestion());
-            return;
-    }
+    benchmark::DoNotOptimize(GenerateExercise(c.kind, c.maxNumber, c.maxPercent));
 }
 
 // Shapes of many exercises, made as the case makes them, for the floor to replay.
@@ -138,15 +132,23 @@ double Expected(double space, double acceptable) {
 
 std::vector<Case> BranchCases() {
     return {
-        {"CalcSmall1000", Kind::Calculation, 1000, 400, 0, Expected(1000 * 100, 3420)},
-        {"CalcSmall100", Kind::Calculation, 100, 400, 0, Expected(100 * 100, 262)},
-        {"CalcLarge1000", Kind::Calculation, 1000, 400, 1, Expected(1000 * 12, 2431)},
-        {"CalcLarge100", Kind::Calculation, 100, 400, 1, Expected(100 * 12, 242)},
-        {"OperSmall1000", Kind::Operation, 1000, 400, 0, Expected(1000 * 100 * 2, 6734)},
-        {"OperSmall100", Kind::Operation, 100, 400, 0, Expected(100 * 100 * 2, 552)},
-        {"OperLarge1000", Kind::Operation, 1000, 400, 1, Expected(1000 * 12 * 2, 1677)},
-        {"OperLarge100", Kind::Operation, 100, 400, 1, Expected(100 * 12 * 2, 166)},
-        {"Conversion", Kind::Conversion, 0, 0, 0, Expected(99, 39)},
+        {"CalcSmall1000", Kind::Calculation, 1000, 400, 0,
+         Expected(1000 * 100, counts::kCalculationSmall1000)},
+        {"CalcSmall100", Kind::Calculation, 100, 400, 0,
+         Expected(100 * 100, counts::kCalculationSmall100)},
+        {"CalcLarge1000", Kind::Calculation, 1000, 400, 1,
+         Expected(1000 * 12, counts::kCalculationLarge1000)},
+        {"CalcLarge100", Kind::Calculation, 100, 400, 1,
+         Expected(100 * 12, counts::kCalculationLarge100)},
+        {"OperSmall1000", Kind::Operation, 1000, 400, 0,
+         Expected(1000 * 100 * 2, counts::kOperationSmall1000)},
+        {"OperSmall100", Kind::Operation, 100, 400, 0,
+         Expected(100 * 100 * 2, counts::kOperationSmall100)},
+        {"OperLarge1000", Kind::Operation, 1000, 400, 1,
+         Expected(1000 * 12 * 2, counts::kAdditionLarge1000)},
+        {"OperLarge100", Kind::Operation, 100, 400, 1,
+         Expected(100 * 12 * 2, counts::kAdditionLarge100)},
+        {"Conversion", Kind::Conversion, 0, 0, 0, Expected(99, counts::kConversionPercentages)},
     };
 }
 

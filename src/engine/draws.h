@@ -1,20 +1,21 @@
-// The attempt loops of the generators, apart from the text they finally build.
-// The generators are these loops plus formatting; benchmarks run one branch of
-// a loop directly and read how many attempts it took.
+// The attempt loops of the generators, apart from the text they finally build:
+// random draws fed through the rules until one attempt is accepted.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/generators.h"
+#include "engine/types.h"
 
 namespace quindle {
-
-// The percentage of one attempt from the raw draw `index` of its branch.
-std::int32_t PercentFromIndex(bool largeBranch, std::int32_t index);
 
 // Draws the percentage of one attempt in the given branch.
 std::int32_t DrawPercent(bool largeBranch, std::int32_t maxPercent);
 
+// What an accepted attempt drew and yielded. `attempts` is read only by the
+// benchmark, which sets each loop beside the raw draws of as many attempts; it
+// stays in the real loops because counting costs one register increment per
+// attempt, nothing measurable next to a draw, and a copy of the loops kept for
+// the benchmark could drift from the ones the trainer runs.
 struct CalculationDraw {
     std::int32_t number;
     std::int32_t percent;

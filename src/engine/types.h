@@ -14,6 +14,16 @@ enum class TestKind : std::int32_t { Calculation = 1, Operation = 2, Conversion 
 // yellow 255,255,0) when it paints.
 enum class Colour { Lime, Red, Yellow };
 
+// The two operations of the operation test; the values are the raw draw.
+enum class Operation : std::int32_t { Add = 0, Subtract = 1 };
+
+// A fraction as the conversion test writes it, numerator over denominator.
+struct Fraction {
+    std::int32_t numerator;
+    std::int32_t denominator;
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
 // One exercise: the question as shown and the only accepted written answer.
 struct Exercise {
     std::string question;

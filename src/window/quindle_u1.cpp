@@ -61,17 +61,6 @@ void SetCaption(QLabel* label, const QString& caption) {
     label->resize(label->sizeHint().width(), label->height());
 }
 
-quindle::Exercise NextExercise(std::int32_t test, std::int32_t maxNumber, std::int32_t maxPercent) {
-    switch (test) {
-        case 1:
-            return quindle::CalculationQuestion(maxNumber, maxPercent);
-        case 2:
-            return quindle::OperationQuestion(maxNumber, maxPercent);
-        default:
-            return quindle::ConversionQuestion();
-    }
-}
-
 }  // namespace
 
 // The application icon in every size the resource holds, so the system can
@@ -205,7 +194,8 @@ void TfQuindle::btStartClick() {
     edAnswer->clear();
     edEvaluation->clear();
     SetBackground(edEvaluation, clForm());
-    const quindle::Exercise exercise = NextExercise(iTest, iMaxNumber, iMaxPercent);
+    const quindle::Exercise exercise =
+        quindle::GenerateExercise(static_cast<quindle::TestKind>(iTest), iMaxNumber, iMaxPercent);
     sQuestion = exercise.question;
     sAnswer = exercise.answer;
     edQuestion->setText(QString::fromStdString(sQuestion));

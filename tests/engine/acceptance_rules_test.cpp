@@ -8,11 +8,13 @@
 #include <set>
 #include <string>
 
-#include "engine/draws.h"
-#include "engine/generators.h"
+#include "engine/rules.h"
+#include "outcome_counts.h"
 
 namespace quindle {
 namespace {
+
+namespace counts = outcome_counts;
 
 enum class Form { Calculation, Addition, Subtraction };
 
@@ -89,19 +91,26 @@ TEST_P(OutcomeTable, SweepGivesTheAcceptableOutcomes) {
 INSTANTIATE_TEST_SUITE_P(
     AllBranches, OutcomeTable,
     testing::Values(
-        OutcomeRow{"Calculation1000Small", Form::Calculation, 1000, false, 3420, 98, 4, 1000, 1,
-                   990},
-        OutcomeRow{"Calculation100Small", Form::Calculation, 100, false, 262, 54, 4, 96, 1, 81},
-        OutcomeRow{"Calculation1000Large", Form::Calculation, 1000, true, 2431, 12, 1, 800, 2,
-                   1000},
-        OutcomeRow{"Calculation100Large", Form::Calculation, 100, true, 242, 12, 1, 80, 2, 100},
-        OutcomeRow{"Addition1000Small", Form::Addition, 1000, false, 2740, 99, 2, 950, 3, 1000},
-        OutcomeRow{"Subtraction1000Small", Form::Subtraction, 1000, false, 3994, 99, 2, 1000, 1,
-                   990},
-        OutcomeRow{"Addition100Small", Form::Addition, 100, false, 237, 59, 2, 90, 3, 100},
-        OutcomeRow{"Subtraction100Small", Form::Subtraction, 100, false, 315, 57, 2, 98, 1, 81},
-        OutcomeRow{"Addition1000Large", Form::Addition, 1000, true, 1677, 12, 1, 444, 3, 1000},
-        OutcomeRow{"Addition100Large", Form::Addition, 100, true, 166, 12, 1, 44, 3, 100},
+        OutcomeRow{"Calculation1000Small", Form::Calculation, 1000, false,
+                   counts::kCalculationSmall1000, 98, 4, 1000, 1, 990},
+        OutcomeRow{"Calculation100Small", Form::Calculation, 100, false,
+                   counts::kCalculationSmall100, 54, 4, 96, 1, 81},
+        OutcomeRow{"Calculation1000Large", Form::Calculation, 1000, true,
+                   counts::kCalculationLarge1000, 12, 1, 800, 2, 1000},
+        OutcomeRow{"Calculation100Large", Form::Calculation, 100, true,
+                   counts::kCalculationLarge100, 12, 1, 80, 2, 100},
+        OutcomeRow{"Addition1000Small", Form::Addition, 1000, false, counts::kAdditionSmall1000, 99,
+                   2, 950, 3, 1000},
+        OutcomeRow{"Subtraction1000Small", Form::Subtraction, 1000, false,
+                   counts::kSubtractionSmall1000, 99, 2, 1000, 1, 990},
+        OutcomeRow{"Addition100Small", Form::Addition, 100, false, counts::kAdditionSmall100, 59, 2,
+                   90, 3, 100},
+        OutcomeRow{"Subtraction100Small", Form::Subtraction, 100, false,
+                   counts::kSubtractionSmall100, 57, 2, 98, 1, 81},
+        OutcomeRow{"Addition1000Large", Form::Addition, 1000, true, counts::kAdditionLarge1000, 12,
+                   1, 444, 3, 1000},
+        OutcomeRow{"Addition100Large", Form::Addition, 100, true, counts::kAdditionLarge100, 12, 1,
+                   44, 3, 100},
         OutcomeRow{"Subtraction1000Large", Form::Subtraction, 1000, true, 0, 0, 0, 0, 0, 0},
         OutcomeRow{"Subtraction100Large", Form::Subtraction, 100, true, 0, 0, 0, 0, 0, 0}),
     [](const testing::TestParamInfo<OutcomeRow>& info) { return std::string(info.param.name); });

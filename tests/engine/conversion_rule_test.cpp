@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/generators.h"
+#include "engine/rules.h"
 
 namespace quindle {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/draws.h"
 #include "engine/generators.h"
 #include "engine/random_source.h"
+#include "engine/rules.h"
 
 namespace quindle {
 namespace {
@@ -98,7 +98,11 @@ TEST_P(DrawOrder, OperationDrawsROnceThenNumberPercentAndOperationPerAttempt) {
 
 INSTANTIATE_TEST_SUITE_P(AllSettings, DrawOrder,
                          testing::Values(std::pair{1000, 400}, std::pair{1000, 100},
-                                         std::pair{100, 400}, std::pair{100, 100}));
+                                         std::pair{100, 400}, std::pair{100, 100}),
+                         [](const testing::TestParamInfo<DrawOrder::ParamType>& info) {
+                             return "Numbers" + std::to_string(info.param.first) + "Percent" +
+                                    std::to_string(info.param.second);
+                         });
 
 TEST(DrawOrderConversion, PercentPerAttemptThenDirectionOnce) {
     for (std::uint32_t seed = 0; seed < 300; ++seed) {

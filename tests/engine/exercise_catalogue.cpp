@@ -8,15 +8,7 @@
 namespace quindle::testing_support {
 
 Exercise Generate(TestKind kind, Limits limits) {
-    switch (kind) {
-        case TestKind::Calculation:
-            return CalculationQuestion(limits.maxNumber, limits.maxPercent);
-        case TestKind::Operation:
-            return OperationQuestion(limits.maxNumber, limits.maxPercent);
-        case TestKind::Conversion:
-            return ConversionQuestion();
-    }
-    return {};
+    return GenerateExercise(kind, limits.maxNumber, limits.maxPercent);
 }
 
 const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits) {

@@ -2,15 +2,24 @@
 // their texts, their ranges, and which exercises occur at all.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/generators.h"
+#include "engine/random_source.h"
+#include "engine/rules.h"
 #include "exercise_catalogue.h"
+#include "outcome_counts.h"
 #include "question_parser.h"
 
 namespace quindle {
 namespace {
 
+namespace counts = outcome_counts;
+using testing_support::Generate;
 using testing_support::GeneratedCatalogue;
 using testing_support::Limits;
 using testing_support::ParseFractionText;
@@ -79,36 +88,63 @@ TEST_P(UnderLimits, OperationsKeepTheirInvariants) {
 }
 
 // Every acceptable outcome of every branch turns up, and nothing else does.
-TEST_P(UnderLimits, EveryAcceptableOutcomeOccurs) {
+// One kind per test, so that each test process builds one catalogue.
+TEST_P(UnderLimits, EveryAcceptableCalculationOccurs) {
     const LimitsRow& row = GetParam();
     EXPECT_EQ(GeneratedCatalogue(TestKind::Calculation, row.limits).answers.size(),
               row.calculations);
+}
+
+TEST_P(UnderLimits, EveryAcceptableOperationOccurs) {
+    const LimitsRow& row = GetParam();
     EXPECT_EQ(GeneratedCatalogue(TestKind::Operation, row.limits).answers.size(), row.operations);
 }
 
-TEST_P(UnderLimits, ConversionsDoNotDependOnTheLimits) {
-    const auto& conversions = GeneratedCatalogue(TestKind::Conversion, {1000, 400}).answers;
-    for (int i = 0; i < 1000; ++i) {
-        Exercise exercise = ConversionQuestion();
+constexpr Limits kAllLimits[] = {{1000, 400}, {1000, 100}, {100, 400}, {100, 100}};
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSettings, UnderLimits,
+    testing::Values(LimitsRow{"Numbers1000Percent400", kAllLimits[0],
+                              counts::kCalculationSmall1000 + counts::kCalculationLarge1000,
+                              counts::kOperationSmall1000 + counts::kAdditionLarge1000},
+                    LimitsRow{"Numbers1000Percent100", kAllLimits[1], counts::kCalculationSmall1000,
+                              counts::kOperationSmall1000},
+                    LimitsRow{"Numbers100Percent400", kAllLimits[2],
+                              counts::kCalculationSmall100 + counts::kCalculationLarge100,
+                              counts::kOperationSmall100 + counts::kAdditionLarge100},
+                    LimitsRow{"Numbers100Percent100", kAllLimits[3], counts::kCalculationSmall100,
+                              counts::kOperationSmall100}),
+    [](const testing::TestParamInfo<LimitsRow>& info) { return std::string(info.param.name); });
+
+// The same seed gives the same conversions, and leaves the source in the same
+// state, whatever limits the caller passes; every one is a catalogued exercise.
+TEST(Conversions, DoNotDependOnTheLimits) {
+    constexpr std::uint32_t kSeed = 4242;
+    const auto draw = [](Limits limits) {
+        SeedRandom(kSeed);
+        std::vector<Exercise> drawn;
+        for (int i = 0; i < 1000; ++i) drawn.push_back(Generate(TestKind::Conversion, limits));
+        return std::pair{drawn, RandomInt(1'000'000)};
+    };
+    const auto reference = draw(kAllLimits[0]);
+    const auto& conversions = GeneratedCatalogue(TestKind::Conversion, kAllLimits[0]).answers;
+    for (const Exercise& exercise : reference.first) {
         auto found = conversions.find(exercise.question);
         ASSERT_NE(found, conversions.end()) << exercise.question;
         EXPECT_EQ(found->second, exercise.answer);
     }
+    for (Limits limits : kAllLimits) {
+        auto other = draw(limits);
+        EXPECT_EQ(other.first, reference.first) << limits.maxNumber << "/" << limits.maxPercent;
+        EXPECT_EQ(other.second, reference.second) << limits.maxNumber << "/" << limits.maxPercent;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    AllSettings, UnderLimits,
-    testing::Values(
-        LimitsRow{"Numbers1000Percent400", {1000, 400}, 3420 + 2431, 2740 + 3994 + 1677},
-        LimitsRow{"Numbers1000Percent100", {1000, 100}, 3420, 2740 + 3994},
-        LimitsRow{"Numbers100Percent400", {100, 400}, 262 + 242, 237 + 315 + 166},
-        LimitsRow{"Numbers100Percent100", {100, 100}, 262, 237 + 315}),
-    [](const testing::TestParamInfo<LimitsRow>& info) { return std::string(info.param.name); });
 
 TEST(ConversionExercises, KeepTheirInvariants) {
     const auto& catalogue = GeneratedCatalogue(TestKind::Conversion, {1000, 400});
     EXPECT_EQ(catalogue.conflicts, 0);
-    EXPECT_EQ(catalogue.answers.size(), 78u);  // 39 percentages, both directions
+    // Every percentage in both directions.
+    EXPECT_EQ(catalogue.answers.size(), 2u * counts::kConversionPercentages);
     for (const auto& [question, answer] : catalogue.answers) {
         auto parsed = ParseQuestion(question);
         ASSERT_TRUE(parsed) << question;
@@ -126,22 +162,50 @@ TEST(ConversionExercises, KeepTheirInvariants) {
     }
 }
 
-// Shape of every answer of every kind: the only written form a user can match.
-TEST(AllExercises, AnswersHaveThePlainWrittenForm) {
-    const Limits all[] = {{1000, 400}, {1000, 100}, {100, 400}, {100, 100}};
+// A test kind with the limits its generator is called with: one catalogue.
+struct Setting {
+    TestKind kind;
+    Limits limits;
+    friend bool operator<(const Setting& a, const Setting& b) {
+        return std::tuple(a.kind, a.limits.maxNumber, a.limits.maxPercent) <
+               std::tuple(b.kind, b.limits.maxNumber, b.limits.maxPercent);
+    }
+};
+
+std::string NameOf(const testing::TestParamInfo<Setting>& info) {
+    const char* kinds[] = {"Calculation", "Operation", "Conversion"};
+    const Setting& setting = info.param;
+    return std::string(kinds[static_cast<int>(setting.kind) - 1]) + "Numbers" +
+           std::to_string(setting.limits.maxNumber) + "Percent" +
+           std::to_string(setting.limits.maxPercent);
+}
+
+std::vector<Setting> EverySetting() {
+    std::vector<Setting> settings;
     for (TestKind kind : {TestKind::Calculation, TestKind::Operation, TestKind::Conversion}) {
-        for (Limits limits : all) {
-            for (const auto& [question, answer] : GeneratedCatalogue(kind, limits).answers) {
-                ASSERT_FALSE(answer.empty()) << question;
-                EXPECT_EQ(answer.find_first_of(" ."), std::string::npos) << answer;
-                EXPECT_NE(answer.front(), '0') << answer;
-                bool intoPercentage = question.ends_with(" into a percentage");
-                EXPECT_EQ(answer.find('%') != std::string::npos, intoPercentage) << question;
-                EXPECT_EQ(answer.ends_with('%'), intoPercentage) << question;
-            }
-        }
+        for (Limits limits : kAllLimits) settings.push_back({kind, limits});
+    }
+    return settings;
+}
+
+class AllExercises : public testing::TestWithParam<Setting> {};
+
+// Shape of every answer of every kind: the only written form a user can match.
+TEST_P(AllExercises, AnswersHaveThePlainWrittenForm) {
+    const Setting& setting = GetParam();
+    for (const auto& [question, answer] :
+         GeneratedCatalogue(setting.kind, setting.limits).answers) {
+        ASSERT_FALSE(answer.empty()) << question;
+        EXPECT_EQ(answer.find_first_of(" ."), std::string::npos) << answer;
+        EXPECT_NE(answer.front(), '0') << answer;
+        bool intoPercentage = question.ends_with(" into a percentage");
+        EXPECT_EQ(answer.find('%') != std::string::npos, intoPercentage) << question;
+        EXPECT_EQ(answer.ends_with('%'), intoPercentage) << question;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndSetting, AllExercises, testing::ValuesIn(EverySetting()),
+                         NameOf);
 
 struct ExampleRow {
     TestKind kind;
@@ -150,44 +214,60 @@ struct ExampleRow {
     const char* answer;  // nullptr: the question never occurs
 };
 
-TEST(GeneratedExamples, OccurWithTheirAnswersOrNever) {
-    const ExampleRow rows[] = {
-        {TestKind::Calculation, {1000, 400}, "Calculate 5% of 60", "3"},
-        {TestKind::Operation, {1000, 400}, "Add 5% to 60", "63"},
-        {TestKind::Operation, {1000, 400}, "Subtract 5% from 60", "57"},
-        {TestKind::Conversion, {1000, 400}, "Convert 5% into a fraction", "1/20"},
-        {TestKind::Conversion, {1000, 400}, "Convert 1/20 into a percentage", "5%"},
-        {TestKind::Conversion, {1000, 400}, "Convert 50% into a fraction", "1/2"},
-        {TestKind::Conversion, {1000, 400}, "Convert 3/4 into a percentage", "75%"},
-        {TestKind::Operation, {1000, 400}, "Add 50% to 60", "90"},
-        {TestKind::Operation, {1000, 400}, "Subtract 50% from 60", "30"},
-        {TestKind::Calculation, {1000, 400}, "Calculate 125% of 800", "1000"},
-        {TestKind::Operation, {1000, 400}, "Add 25% to 800", "1000"},
-        {TestKind::Calculation, {100, 400}, "Calculate 125% of 80", "100"},
-        {TestKind::Operation, {100, 400}, "Add 25% to 80", "100"},
-        {TestKind::Calculation, {100, 100}, "Calculate 25% of 4", "1"},
-        {TestKind::Calculation, {100, 100}, "Calculate 75% of 4", "3"},
-        {TestKind::Calculation, {100, 400}, "Calculate 200% of 1", "2"},
-        {TestKind::Operation, {100, 100}, "Add 50% to 2", "3"},
-        {TestKind::Operation, {100, 100}, "Subtract 50% from 2", "1"},
-        {TestKind::Operation, {1000, 400}, "Add 7% to 200", "214"},
-        {TestKind::Operation, {1000, 400}, "Subtract 7% from 200", "186"},
-        {TestKind::Calculation, {1000, 400}, "Calculate 7% of 200", nullptr},
-        {TestKind::Calculation, {1000, 400}, "Calculate 14% of 50", nullptr},
-        {TestKind::Calculation, {1000, 400}, "Calculate 28% of 25", nullptr},
-        {TestKind::Operation, {1000, 400}, "Subtract 56% from 25", nullptr},
-        {TestKind::Operation, {1000, 400}, "Subtract 150% from 10", nullptr},
-        {TestKind::Calculation, {1000, 400}, "Calculate 50% of 60", nullptr},
-        {TestKind::Calculation, {1000, 400}, "Calculate 5% of 100", nullptr},
-        {TestKind::Operation, {1000, 400}, "Add 100% to 60", nullptr},
-        {TestKind::Calculation, {1000, 100}, "Calculate 125% of 800", nullptr},
-        {TestKind::Calculation, {100, 400}, "Calculate 125% of 800", nullptr},
-        {TestKind::Conversion, {1000, 400}, "Convert 1% into a fraction", nullptr},
-        {TestKind::Conversion, {1000, 400}, "Convert 99% into a fraction", nullptr},
-        {TestKind::Conversion, {1000, 400}, "Convert 2/40 into a percentage", nullptr},
-    };
-    for (const ExampleRow& row : rows) {
-        const auto& answers = GeneratedCatalogue(row.kind, row.limits).answers;
+constexpr ExampleRow kExamples[] = {
+    {TestKind::Calculation, {1000, 400}, "Calculate 5% of 60", "3"},
+    {TestKind::Operation, {1000, 400}, "Add 5% to 60", "63"},
+    {TestKind::Operation, {1000, 400}, "Subtract 5% from 60", "57"},
+    {TestKind::Conversion, {1000, 400}, "Convert 5% into a fraction", "1/20"},
+    {TestKind::Conversion, {1000, 400}, "Convert 1/20 into a percentage", "5%"},
+    {TestKind::Conversion, {1000, 400}, "Convert 50% into a fraction", "1/2"},
+    {TestKind::Conversion, {1000, 400}, "Convert 3/4 into a percentage", "75%"},
+    {TestKind::Operation, {1000, 400}, "Add 50% to 60", "90"},
+    {TestKind::Operation, {1000, 400}, "Subtract 50% from 60", "30"},
+    {TestKind::Calculation, {1000, 400}, "Calculate 125% of 800", "1000"},
+    {TestKind::Operation, {1000, 400}, "Add 25% to 800", "1000"},
+    {TestKind::Calculation, {100, 400}, "Calculate 125% of 80", "100"},
+    {TestKind::Operation, {100, 400}, "Add 25% to 80", "100"},
+    {TestKind::Calculation, {100, 100}, "Calculate 25% of 4", "1"},
+    {TestKind::Calculation, {100, 100}, "Calculate 75% of 4", "3"},
+    {TestKind::Calculation, {100, 400}, "Calculate 200% of 1", "2"},
+    {TestKind::Operation, {100, 100}, "Add 50% to 2", "3"},
+    {TestKind::Operation, {100, 100}, "Subtract 50% from 2", "1"},
+    {TestKind::Operation, {1000, 400}, "Add 7% to 200", "214"},
+    {TestKind::Operation, {1000, 400}, "Subtract 7% from 200", "186"},
+    {TestKind::Calculation, {1000, 400}, "Calculate 7% of 200", nullptr},
+    {TestKind::Calculation, {1000, 400}, "Calculate 14% of 50", nullptr},
+    {TestKind::Calculation, {1000, 400}, "Calculate 28% of 25", nullptr},
+    {TestKind::Operation, {1000, 400}, "Subtract 56% from 25", nullptr},
+    {TestKind::Operation, {1000, 400}, "Subtract 150% from 10", nullptr},
+    {TestKind::Calculation, {1000, 400}, "Calculate 50% of 60", nullptr},
+    {TestKind::Calculation, {1000, 400}, "Calculate 5% of 100", nullptr},
+    {TestKind::Operation, {1000, 400}, "Add 100% to 60", nullptr},
+    {TestKind::Calculation, {1000, 100}, "Calculate 125% of 800", nullptr},
+    {TestKind::Calculation, {100, 400}, "Calculate 125% of 800", nullptr},
+    {TestKind::Conversion, {1000, 400}, "Convert 1% into a fraction", nullptr},
+    {TestKind::Conversion, {1000, 400}, "Convert 99% into a fraction", nullptr},
+    {TestKind::Conversion, {1000, 400}, "Convert 2/40 into a percentage", nullptr},
+};
+
+// The settings the examples name, each once; taken from the table, so no row
+// can be left out of a test.
+std::vector<Setting> SettingsOfTheExamples() {
+    std::set<Setting> settings;
+    for (const ExampleRow& row : kExamples) settings.insert({row.kind, row.limits});
+    return {settings.begin(), settings.end()};
+}
+
+class GeneratedExamples : public testing::TestWithParam<Setting> {};
+
+TEST_P(GeneratedExamples, OccurWithTheirAnswersOrNever) {
+    const Setting& setting = GetParam();
+    const auto& answers = GeneratedCatalogue(setting.kind, setting.limits).answers;
+    for (const ExampleRow& row : kExamples) {
+        if (row.kind != setting.kind || row.limits.maxNumber != setting.limits.maxNumber ||
+            row.limits.maxPercent != setting.limits.maxPercent) {
+            continue;
+        }
         auto found = answers.find(row.question);
         if (row.answer == nullptr) {
             EXPECT_EQ(found, answers.end()) << row.question;
@@ -198,6 +278,9 @@ TEST(GeneratedExamples, OccurWithTheirAnswersOrNever) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ByKindAndSetting, GeneratedExamples,
+                         testing::ValuesIn(SettingsOfTheExamples()), NameOf);
 
 }  // namespace
 }  // namespace quindle

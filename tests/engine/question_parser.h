@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/generators.h"
+#include "engine/types.h"
 
 namespace quindle::testing_support {
 

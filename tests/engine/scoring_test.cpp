@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace quindle {
 namespace {
@@ -22,6 +24,46 @@ struct AnswerCase {
 void PrintTo(const AnswerCase& c, std::ostream* out) {
     *out << "typed '" << c.typed << "' expected '" << c.expected << "' test "
          << static_cast<int>(c.test);
+}
+
+// A row's name spells out its texts, so that a failure names the case: letters
+// and digits stand for themselves, everything else by a word.
+std::string Spelled(std::string_view text) {
+    if (text.empty()) return "Empty";
+    std::string spelled;
+    for (unsigned char c : text) {
+        if (std::isalnum(c)) {
+            spelled += static_cast<char>(c);
+        } else if (c == ' ') {
+            spelled += "Space";
+        } else if (c == '\t') {
+            spelled += "Tab";
+        } else if (c == '%') {
+            spelled += "Percent";
+        } else if (c == '/') {
+            spelled += "Slash";
+        } else if (c == '.') {
+            spelled += "Point";
+        } else if (c == '+') {
+            spelled += "Plus";
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            spelled += std::string("Byte") + kHex[c >> 4] + kHex[c & 15];
+        }
+    }
+    return spelled;
+}
+
+std::string KindName(TestKind test) {
+    switch (test) {
+        case TestKind::Calculation:
+            return "Calculation";
+        case TestKind::Operation:
+            return "Operation";
+        case TestKind::Conversion:
+            break;
+    }
+    return "Conversion";
 }
 
 class CheckAnswerTable : public testing::TestWithParam<AnswerCase> {};
@@ -69,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"", "1/20", kConv, false}, AnswerCase{"   ", "57", kCalc, false},
         AnswerCase{"57a", "57", kCalc, false}, AnswerCase{"A", "57", kOper, false},
         AnswerCase{"\xEF\xBC\x95\xEF\xBC\x97", "57", kCalc, false},
-        AnswerCase{"5\xEF\xBC\x97", "57", kOper, false}));
+        AnswerCase{"5\xEF\xBC\x97", "57", kOper, false}),
+    [](const testing::TestParamInfo<AnswerCase>& info) {
+        const AnswerCase& c = info.param;
+        return KindName(c.test) + "_" + Spelled(c.typed) + "_For_" + Spelled(c.expected) + "_Is" +
+               (c.correct ? "Right" : "Wrong");
+    });
 
 TEST(CheckAnswer, WrongVerdictShowsTheStoredAnswer) {
     EXPECT_EQ(CheckAnswer("", "1/20", kConv).text, "False! Correct answer is: 1/20");
@@ -120,8 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{109, 200, 55, Colour::Yellow, "Correct answers = 109 / 200; Success = 55%"},
         SeriesCase{0, 1, 0, Colour::Red, "Correct answers = 0 / 1; Success = 0%"},
         SeriesCase{4, 9, 44, Colour::Red, "Correct answers = 4 / 9; Success = 44%"},
-        SeriesCase{1234, 1234, 100, Colour::Lime,
-                   "Correct answers = 1234 / 1234; Success = 100%"}));
+        SeriesCase{1234, 1234, 100, Colour::Lime, "Correct answers = 1234 / 1234; Success = 100%"}),
+    [](const testing::TestParamInfo<SeriesCase>& info) {
+        return std::to_string(info.param.correct) + "Of" + std::to_string(info.param.questions);
+    });
 
 }  // namespace
 }  // namespace quindle

@@ -10,11 +10,13 @@
 
 #include "engine/random_source.h"
 #include "exercise_catalogue.h"
+#include "outcome_counts.h"
 #include "question_parser.h"
 
 namespace quindle {
 namespace {
 
+namespace counts = outcome_counts;
 using testing_support::Generate;
 using testing_support::Limits;
 using testing_support::ParseQuestion;
@@ -76,23 +78,52 @@ TEST_P(UniformOverOutcomes, ChiSquareWithinBound) {
         << "chi-square " << chiSquare << " over " << row.cells - 1 << " degrees of freedom";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Branches, UniformOverOutcomes,
-    testing::Values(
-        UniformRow{"Calculation100Small", TestKind::Calculation, {100, 100}, Any, 262, 26200},
-        UniformRow{
-            "Calculation1000Large", TestKind::Calculation, {1000, 400}, InLargeBranch, 2431, 97240},
-        UniformRow{"Calculation1000Small",
-                   TestKind::Calculation,
-                   {1000, 400},
-                   InSmallBranch,
-                   3420,
-                   136800},
-        UniformRow{"Operation100Small", TestKind::Operation, {100, 100}, Any, 552, 55200},
-        UniformRow{"Operation100Large", TestKind::Operation, {100, 400}, InLargeBranch, 166, 16600},
-        UniformRow{"Operation1000Small", TestKind::Operation, {1000, 100}, Any, 6734, 269360},
-        UniformRow{"Conversion", TestKind::Conversion, {1000, 400}, Any, 78, 7800}),
-    [](const testing::TestParamInfo<UniformRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Branches, UniformOverOutcomes,
+                         testing::Values(UniformRow{"Calculation100Small",
+                                                    TestKind::Calculation,
+                                                    {100, 100},
+                                                    Any,
+                                                    counts::kCalculationSmall100,
+                                                    100 * counts::kCalculationSmall100},
+                                         UniformRow{"Calculation1000Large",
+                                                    TestKind::Calculation,
+                                                    {1000, 400},
+                                                    InLargeBranch,
+                                                    counts::kCalculationLarge1000,
+                                                    40 * counts::kCalculationLarge1000},
+                                         UniformRow{"Calculation1000Small",
+                                                    TestKind::Calculation,
+                                                    {1000, 400},
+                                                    InSmallBranch,
+                                                    counts::kCalculationSmall1000,
+                                                    40 * counts::kCalculationSmall1000},
+                                         UniformRow{"Operation100Small",
+                                                    TestKind::Operation,
+                                                    {100, 100},
+                                                    Any,
+                                                    counts::kOperationSmall100,
+                                                    100 * counts::kOperationSmall100},
+                                         UniformRow{"Operation100Large",
+                                                    TestKind::Operation,
+                                                    {100, 400},
+                                                    InLargeBranch,
+                                                    counts::kAdditionLarge100,
+                                                    100 * counts::kAdditionLarge100},
+                                         UniformRow{"Operation1000Small",
+                                                    TestKind::Operation,
+                                                    {1000, 100},
+                                                    Any,
+                                                    counts::kOperationSmall1000,
+                                                    40 * counts::kOperationSmall1000},
+                                         UniformRow{"Conversion",
+                                                    TestKind::Conversion,
+                                                    {1000, 400},
+                                                    Any,
+                                                    2 * counts::kConversionPercentages,
+                                                    200 * counts::kConversionPercentages}),
+                         [](const testing::TestParamInfo<UniformRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ShareRow {
     const char* name;
@@ -122,8 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShareRow{"LargeCalculations100", TestKind::Calculation, {100, 400}, InLargeBranch, 0.2},
         ShareRow{"LargeOperations1000", TestKind::Operation, {1000, 400}, InLargeBranch, 0.2},
         ShareRow{"LargeOperations100", TestKind::Operation, {100, 400}, InLargeBranch, 0.2},
-        ShareRow{"Additions1000", TestKind::Operation, {1000, 100}, IsAddition, 2740.0 / 6734.0},
-        ShareRow{"Additions100", TestKind::Operation, {100, 100}, IsAddition, 237.0 / 552.0}),
+        ShareRow{"Additions1000",
+                 TestKind::Operation,
+                 {1000, 100},
+                 IsAddition,
+                 double{counts::kAdditionSmall1000} / counts::kOperationSmall1000},
+        ShareRow{"Additions100",
+                 TestKind::Operation,
+                 {100, 100},
+                 IsAddition,
+                 double{counts::kAdditionSmall100} / counts::kOperationSmall100}),
     [](const testing::TestParamInfo<ShareRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/generators.h"
+#include "engine/rules.h"
 #include "engine/scoring.h"
 
 namespace {

@@ -13,17 +13,6 @@ namespace {
 
 using quindle::sample::SampleRequest;
 
-quindle::Exercise Generate(const SampleRequest& request) {
-    switch (request.kind) {
-        case 1:
-            return quindle::CalculationQuestion(request.maxNumber, request.maxPercent);
-        case 2:
-            return quindle::OperationQuestion(request.maxNumber, request.maxPercent);
-        default:
-            return quindle::ConversionQuestion();
-    }
-}
-
 bool WriteAll(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
@@ -34,7 +23,8 @@ bool PrintExercises(const SampleRequest& request) {
     std::string out;
     out.reserve(kBlock + 128);
     for (std::int32_t i = 0; i < request.count; ++i) {
-        quindle::Exercise exercise = Generate(request);
+        quindle::Exercise exercise = quindle::GenerateExercise(
+            static_cast<quindle::TestKind>(request.kind), request.maxNumber, request.maxPercent);
         out += exercise.question;
         out += '\t';
         out += exercise.answer;
