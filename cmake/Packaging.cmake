@@ -5,8 +5,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quindle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quindle developers")
-set(CPACK_PACKAGE_CONTACT "The Quindle developers <quindle@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://quindle.example.org/")
+# The project has no web site yet, so the package names no homepage. The
+# maintainer is chosen in data/CMakeLists.txt, whose changelog names it too.
+set(CPACK_PACKAGE_CONTACT ${QUINDLE_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for percentage arithmetic")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Quindle generates arithmetic exercises concerning percentages and judges"
@@ -14,10 +15,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "and conversion between percentages and fractions in lowest terms. A series"
     "of answers is scored with a success percentage and a coloured grade.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Stripped as Debian ships binaries; data/CMakeLists.txt drops .comment too.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quindle developers <quindle@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUINDLE_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

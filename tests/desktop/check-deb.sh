@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package into its own directory and checks its control
-# fields and its file list.
-# Usage: check-deb.sh CPACK BUILD_DIR WORK_DIR APP_ID SIZE...
+# Checks the control fields and the file list of the Debian package that
+# build-deb.sh made.
+# Usage: check-deb.sh WORK_DIR VERSION APP_ID SIZE...
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack=$1 build=$2 work=$3 app_id=$4
-shift 4
+work=$1 version=$2 app_id=$3
+shift 3
 sizes=("$@")
-
-rm -rf "$work"
-mkdir -p "$work"
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    fail "cpack -G DEB failed: $(tail -n 20 "$work/cpack.log")"
 
 debs=("$work"/*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $work, found: ${debs[*]}"
@@ -20,7 +15,7 @@ deb=${debs[0]}
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = quindle ] || fail "Package is '$(field Package)', not quindle"
-[ "$(field Version)" = 1.0 ] || fail "Version is '$(field Version)', not 1.0"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not the project's $version"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)', not education"
 # Dependencies found by dpkg-shlibdeps name the shared libraries' packages.
 depends=$(field Depends)
@@ -34,6 +29,9 @@ wanted=(
     "./usr/share/applications/$app_id.desktop"
     "./usr/share/metainfo/$app_id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    ./usr/share/man/man1/quindle.1.gz
+    ./usr/share/doc/quindle/copyright
+    ./usr/share/doc/quindle/changelog.gz
 )
 for size in "${sizes[@]}"; do
     wanted+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -41,5 +39,9 @@ done
 for path in "${wanted[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "$(basename "$deb") does not contain $path"
 done
+
+# The changelog's latest entry is the package's own version.
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quindle/changelog.gz | zcat | head -n 1)
+[[ $entry == "quindle ($version) "* ]] || fail "the changelog starts with '$entry', not version $version"
 
 echo "PASS: $(basename "$deb") has its control fields, shlibs dependencies and ${#wanted[@]} files"

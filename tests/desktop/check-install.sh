@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop sees there:
-# exactly the expected files, icons of their stated sizes, and a launcher whose
-# Exec and Icon resolve inside that prefix.
-# Usage: check-install.sh CMAKE BUILD_DIR WORK_DIR SOURCE_DATA_DIR APP_ID SIZE...
+# exactly the expected files, icons of their stated sizes, a launcher whose
+# Exec and Icon resolve inside that prefix, and a manual page man finds there.
+# Usage: check-install.sh CMAKE BUILD_DIR WORK_DIR DESKTOP_ENTRY METAINFO APP_ID SIZE...
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake=$1 build=$2 work=$3 data=$4 app_id=$5
-shift 5
+cmake=$1 build=$2 work=$3 desktop_entry=$4 metainfo_built=$5 app_id=$6
+shift 6
 sizes=("$@")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -22,7 +22,9 @@ expected=(
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
-    share/doc/quindle/LICENSE
+    share/man/man1/quindle.1.gz
+    share/doc/quindle/copyright
+    share/doc/quindle/changelog.gz
 )
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -32,9 +34,10 @@ have=$(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
 [ "$have" = "$want" ] || fail "installed files differ from the expected list:
 $(diff <(echo "$want") <(echo "$have") || true)"
 
-for file in "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do
-    cmp -s "$data/$(basename "$file")" "$prefix/$file" || fail "$file differs from its source"
-done
+cmp -s "$desktop_entry" "$prefix/share/applications/$app_id.desktop" ||
+    fail "the installed desktop entry differs from $desktop_entry"
+cmp -s "$metainfo_built" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the installed metainfo differs from $metainfo_built"
 
 "$here/check-icon-sizes.sh" "$prefix/share/icons/hicolor" "$app_id" "${sizes[@]}"
 
@@ -60,5 +63,13 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $(basename "$entry")"
 grep -qF "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide binary $program"
+
+# man looks beside each bin directory on PATH, so a user with the prefix on
+# PATH reads the installed page with plain "man quindle".
+if command -v man >/dev/null; then
+    found=$(env -u MANPATH PATH="$prefix/bin:$PATH" man -w quindle 2>/dev/null) || fail "man -w quindle finds no page"
+    [ "$found" = "$prefix/share/man/man1/quindle.1.gz" ] ||
+        fail "man -w quindle finds $found, not the page installed in $prefix"
+fi
 
 echo "PASS: install into $prefix holds ${#expected[@]} expected files; Exec and Icon resolve"
