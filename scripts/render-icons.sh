@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # Renders the application icon's SVG source into the committed hicolor PNGs.
-# Run it again after changing data/icons/io.github.quindle.Quindle.svg.
+# The build passes the application id and the sizes it installs: run it as
+#   cmake --build build/release --target render-icons
+# after changing data/icons/APP_ID.svg.
+# Usage: render-icons.sh APP_ID SIZE...
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-echo "render-icons: rendering the application icon into data/icons/hicolor"
-
-app_id=io.github.quindle.Quindle
-source_svg=data/icons/$app_id.svg
-sizes=(256 128 64 48 32 16)
-
-if ! command -v rsvg-convert >/dev/null; then
-    echo "render-icons: installing librsvg2-bin for rsvg-convert"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends librsvg2-bin
+if [ "$#" -lt 2 ]; then
+    echo "usage: render-icons.sh APP_ID SIZE... (cmake --build BUILD_DIR --target render-icons passes them)" >&2
+    exit 2
 fi
+app_id=$1
+shift
+sizes=("$@")
 
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+echo "render-icons: rendering the application icon into data/icons/hicolor at ${sizes[*]} px"
+
+bash scripts/install-deps.sh librsvg2-bin
+
+source_svg=data/icons/$app_id.svg
 for size in "${sizes[@]}"; do
     dir=data/icons/hicolor/${size}x${size}/apps
     mkdir -p "$dir"
