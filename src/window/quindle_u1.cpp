@@ -12,6 +12,7 @@
 #include "engine/scoring.h"
 #include "engine/tick_count.h"
 #include "engine/types.h"
+#include "spoken_texts.h"
 
 TfQuindle* fQuindle = nullptr;
 
@@ -92,6 +93,7 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
     w.edAnswer->clear();
     w.edEvaluation->setText(QString::fromStdString(evaluationText));
     SetBackground(w.edEvaluation, evaluationColour);
+    DescribeShownTexts(w);
     w.btStart->setText(QStringLiteral("Start"));
     w.btStart->setEnabled(true);
     w.btSolve->setEnabled(false);
@@ -199,6 +201,7 @@ void TfQuindle::btStartClick() {
     sQuestion = exercise.question;
     sAnswer = exercise.answer;
     edQuestion->setText(QString::fromStdString(sQuestion));
+    DescribeShownTexts(*this);
     edAnswer->setFocus();
     btStart->setText(QStringLiteral("Next"));
     btSolve->setEnabled(true);
@@ -211,6 +214,7 @@ void TfQuindle::btSolveClick() {
         quindle::CheckAnswer(typed, sAnswer, static_cast<quindle::TestKind>(iTest));
     SetBackground(edEvaluation, ColourOf(verdict.colour));
     edEvaluation->setText(QString::fromStdString(verdict.text));
+    DescribeShownTexts(*this);
     if (verdict.correct) ++iCorrect;
     btSolve->setEnabled(false);
     if (iQuestions >= 5) btReset->setEnabled(true);

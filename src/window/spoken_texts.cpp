@@ -1,0 +1,41 @@
+// Descriptions that carry the exercise, the verdict and the summary to a
+// screen reader.
+#include "spoken_texts.h"
+
+#include <QAccessible>
+#include <QString>
+
+#include "quindle_u1.h"
+
+namespace {
+
+// What the answer field says while it has neither an exercise nor a summary.
+const char* const kAnswerHint = "Type the answer here, then press Solve";
+
+// Qt tells assistive technology about a new description itself; setting an
+// unchanged one would make some readers repeat it, so it is left alone.
+void SetDescription(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+// The answer field takes the focus with each new exercise, so it carries the
+// exercise. Without one it carries the summary, for a learner whose focus
+// stayed in the field while Eval/Reset was pressed for them.
+QString AnswerDescription(const QString& exercise, const QString& evaluation) {
+    if (!exercise.isEmpty()) return exercise;
+    if (!evaluation.isEmpty()) return evaluation;
+    return QString::fromLatin1(kAnswerHint);
+}
+
+}  // namespace
+
+void DescribeShownTexts(TfQuindle& window) {
+    const QString exercise = window.edQuestion->text();
+    const QString evaluation = window.edEvaluation->text();
+    SetDescription(window.edAnswer, AnswerDescription(exercise, evaluation));
+    // Empty while nothing is judged: Start/Next still has the focus when a
+    // new exercise clears the verdict, and a reader would speak any text put
+    // there in its place, whereas an emptied description goes unspoken.
+    SetDescription(window.btStart, evaluation);
+}
