@@ -6,8 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 echo "bench-engine: building the engine benchmarks in build/bench and running them"
 
 bash scripts/install-deps.sh
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINDLE_BUILD_BENCH=ON \
-    -DQUINDLE_BUILD_WINDOW=OFF -DQUINDLE_BUILD_TESTS=OFF
-cmake --build build/bench -j "$(nproc)" --target quindle-bench-engine
+cmake --preset bench
+cmake --build --preset bench -j "$(nproc)" --target quindle-bench-engine
 build/bench/bench/engine/quindle-bench-engine --benchmark_repetitions=5 \
     --benchmark_display_aggregates_only=true "$@"

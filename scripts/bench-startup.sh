@@ -10,9 +10,9 @@ echo "bench-startup: building (Release) and timing the trainer against a floor p
 # The probe alone needs the X client headers; they are no build dependency of Quindle.
 bash scripts/install-deps.sh libx11-dev libxdamage-dev libxfixes-dev
 
-build=build/bench-startup
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUINDLE_BUILD_BENCH=ON -DQUINDLE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quindle quindle-startup-floor quindle-startup-probe \
+build=build/bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target quindle quindle-startup-floor quindle-startup-probe \
     quindle-handler-latency
 trainer=$build/src/window/quindle
 floor=$build/bench/startup/quindle-startup-floor

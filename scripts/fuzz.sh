@@ -12,9 +12,8 @@ shift $(($# < 2 ? $# : 2))
 echo "fuzz: building the fuzz targets with clang and fuzzing $target for $seconds s"
 
 bash scripts/install-deps.sh
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUINDLE_BUILD_FUZZERS=ON -DQUINDLE_BUILD_WINDOW=OFF -DQUINDLE_BUILD_TESTS=OFF >/dev/null
-cmake --build build/fuzz -j "$(nproc)" --target "fuzz_$target"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "fuzz_$target"
 
 corpus=build/fuzz/corpus-long/$target
 mkdir -p "$corpus"

@@ -5,11 +5,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 echo "screenshot: building Quindle and photographing the trainer under Xvfb"
 
-build=${QUINDLE_BUILD_DIR:-build/release}
 bash scripts/install-deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target quindle_screenshot
+cmake --preset release
+cmake --build --preset release -j "$(nproc)" --target quindle_screenshot
 mkdir -p docs
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$build/tools/screenshot/quindle_screenshot" docs/screenshot.png
+    build/release/tools/screenshot/quindle_screenshot docs/screenshot.png
 echo "screenshot: wrote docs/screenshot.png"
