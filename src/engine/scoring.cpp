@@ -1,5 +1,6 @@
 #include "engine/scoring.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/number_text.h"
@@ -20,6 +21,18 @@ std::string WithoutSpaces(std::string_view typed) {
 
 bool EndsWithPercent(std::string_view text) {
     return !text.empty() && text.back() == '%';
+}
+
+// Quotient first, then the scale: C * 100 / Q rounds differently for some
+// series (23 of 40 lands just below 57.5). Ties go to the even integer.
+// The window asks only for 1 <= Q and 0 <= C <= Q. Anything else still gets a
+// defined percentage instead of an out-of-range conversion to an integer: no
+// questions score 0, and a share outside 0 to 1 is held to 0 or 100.
+std::int32_t SuccessPercent(std::int32_t correct, std::int32_t questions) {
+    if (questions == 0) return 0;
+    double share = static_cast<double>(correct) / static_cast<double>(questions);
+    double scaled = std::clamp(share * 100.0, 0.0, 100.0);
+    return static_cast<std::int32_t>(std::nearbyint(scaled));
 }
 
 Colour GradeColour(std::int32_t percent) {
@@ -43,11 +56,7 @@ Verdict CheckAnswer(std::string_view typed, std::string_view expected, TestKind 
 }
 
 SeriesSummary EvaluateSeries(std::int32_t correct, std::int32_t questions) {
-    // Quotient first, then the scale: C * 100 / Q rounds differently for some
-    // series (23 of 40 lands just below 57.5). Ties go to the even integer.
-    double share = static_cast<double>(correct) / static_cast<double>(questions);
-    double scaled = share * 100.0;
-    auto percent = static_cast<std::int32_t>(std::nearbyint(scaled));
+    std::int32_t percent = SuccessPercent(correct, questions);
     TextBuilder text;
     text << "Correct answers = " << correct << " / " << questions << "; Success = " << percent
          << "%";

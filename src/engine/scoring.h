@@ -14,6 +14,8 @@ namespace quindle {
 Verdict CheckAnswer(std::string_view typed, std::string_view expected, TestKind test);
 
 // Scores `correct` out of `questions` (questions >= 1, 0 <= correct <= questions).
+// Outside that range the result is still defined: 0 questions give 0% on red,
+// and the percentage is held within 0 to 100.
 SeriesSummary EvaluateSeries(std::int32_t correct, std::int32_t questions);
 
 }  // namespace quindle

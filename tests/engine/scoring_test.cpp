@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -134,6 +135,14 @@ void PrintTo(const SeriesCase& c, std::ostream* out) {
     *out << c.correct << " of " << c.questions;
 }
 
+std::string SignedName(std::int32_t n) {
+    return n < 0 ? "Minus" + std::to_string(-static_cast<std::int64_t>(n)) : std::to_string(n);
+}
+
+std::string SeriesName(const testing::TestParamInfo<SeriesCase>& info) {
+    return SignedName(info.param.correct) + "Of" + SignedName(info.param.questions);
+}
+
 class EvaluateSeriesTable : public testing::TestWithParam<SeriesCase> {};
 
 TEST_P(EvaluateSeriesTable, RoundsHalfToEvenAfterDividing) {
@@ -168,9 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{0, 1, 0, Colour::Red, "Correct answers = 0 / 1; Success = 0%"},
         SeriesCase{4, 9, 44, Colour::Red, "Correct answers = 4 / 9; Success = 44%"},
         SeriesCase{1234, 1234, 100, Colour::Lime, "Correct answers = 1234 / 1234; Success = 100%"}),
-    [](const testing::TestParamInfo<SeriesCase>& info) {
-        return std::to_string(info.param.correct) + "Of" + std::to_string(info.param.questions);
-    });
+    SeriesName);
+
+// The window never asks for these; each still gets a percentage from 0 to
+// 100 and its colour, not an integer converted from NaN or infinity.
+class EvaluateSeriesOutsideTheContract : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(EvaluateSeriesOutsideTheContract, GivesADefinedPercentage) {
+    const SeriesCase& c = GetParam();
+    SeriesSummary summary = EvaluateSeries(c.correct, c.questions);
+    EXPECT_EQ(summary.percent, c.percent);
+    EXPECT_EQ(summary.colour, c.colour);
+    EXPECT_EQ(summary.text, c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaluateSeriesOutsideTheContract,
+    testing::Values(SeriesCase{0, 0, 0, Colour::Red, "Correct answers = 0 / 0; Success = 0%"},
+                    SeriesCase{3, 0, 0, Colour::Red, "Correct answers = 3 / 0; Success = 0%"},
+                    SeriesCase{-3, 0, 0, Colour::Red, "Correct answers = -3 / 0; Success = 0%"},
+                    SeriesCase{7, 5, 100, Colour::Lime, "Correct answers = 7 / 5; Success = 100%"},
+                    SeriesCase{-2, 5, 0, Colour::Red, "Correct answers = -2 / 5; Success = 0%"},
+                    SeriesCase{5, -5, 0, Colour::Red, "Correct answers = 5 / -5; Success = 0%"},
+                    SeriesCase{INT32_MAX, 1, 100, Colour::Lime,
+                               "Correct answers = 2147483647 / 1; Success = 100%"},
+                    SeriesCase{INT32_MIN, INT32_MIN, 100, Colour::Lime,
+                               "Correct answers = -2147483648 / -2147483648; Success = 100%"}),
+    SeriesName);
 
 }  // namespace
 }  // namespace quindle

@@ -1,6 +1,7 @@
 // Drives EvaluateSeries over its whole contract, 1 <= Q <= INT32_MAX and
-// 0 <= C <= Q, and checks the percentage, the grade colour and the summary
-// line against their definitions.
+// 0 <= C <= Q, and the empty series Q = 0 that lies just outside it, and checks
+// the percentage, the grade colour and the summary line against their
+// definitions (an empty series scores 0%).
 //
 // Input: the low two bits of byte 0 give how many of the following bytes (1 to
 // 4) make Q, the next two bits how many make C, both big-endian; C is taken
@@ -44,9 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t correctBytes = 1 + ((data[0] >> 2) & 3);
     ++data;
     --size;
-    // Q stands for itself, except that 0 stands for INT32_MAX.
-    std::int64_t questions = TakeBytes(data, size, questionBytes) % INT32_MAX;
-    if (questions == 0) questions = INT32_MAX;
+    std::int64_t questions = TakeBytes(data, size, questionBytes) % (std::int64_t{INT32_MAX} + 1);
     std::int64_t correct = TakeBytes(data, size, correctBytes) % (questions + 1);
 
     quindle::SeriesSummary summary = quindle::EvaluateSeries(static_cast<std::int32_t>(correct),
@@ -54,8 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Quotient first, then the scale, ties to even; the build keeps the two
     // roundings apart (no fused multiply-add).
-    double scaled = (static_cast<double>(correct) / static_cast<double>(questions)) * 100.0;
-    auto percent = static_cast<std::int64_t>(std::nearbyint(scaled));
+    std::int64_t percent = 0;
+    if (questions > 0) {
+        double scaled = (static_cast<double>(correct) / static_cast<double>(questions)) * 100.0;
+        percent = static_cast<std::int64_t>(std::nearbyint(scaled));
+    }
     Require(percent >= 0 && percent <= 100);
     Require(summary.percent == percent);
     Colour grade = percent >= 60 ? Colour::Lime : percent >= 50 ? Colour::Yellow : Colour::Red;
