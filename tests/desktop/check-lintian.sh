@@ -14,9 +14,9 @@ debs=("$work"/*.deb)
 
 # lintian warns on stderr when run as root, as the test command may be, so
 # stderr is shown only when lintian itself fails.
-tags=$(lintian --info --pedantic --fail-on none "${debs[0]}" 2>"$work/lintian.err") ||
+tags=$(lintian --display-info --pedantic --fail-on none "${debs[0]}" 2>"$work/lintian.err") ||
     fail "lintian could not check $(basename "${debs[0]}"): $(cat "$work/lintian.err")"
 tags=$(grep -E '^[EWIPX]: ' <<<"$tags" || true)
 [ -z "$tags" ] || fail "lintian reports on $(basename "${debs[0]}"):
 $tags"
-echo "PASS: lintian --info --pedantic reports nothing on $(basename "${debs[0]}")"
+echo "PASS: lintian --display-info --pedantic reports nothing on $(basename "${debs[0]}")"
