@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 
 #include "engine/generators.h"
@@ -13,6 +15,7 @@
 #include "engine/tick_count.h"
 #include "engine/types.h"
 #include "spoken_texts.h"
+#include "readable_text.h"
 
 TfQuindle* fQuindle = nullptr;
 
@@ -48,11 +51,38 @@ QColor ColourOf(quindle::Colour colour) {
     return QColor(255, 0, 0);
 }
 
+// A field's text stands on its Base colour. Where the trainer fixes that colour,
+// the theme's text colour may not suit it (a dark theme's light text on cream
+// or lime), so the text takes a colour readable on the field's own background.
+void KeepTextReadable(QWidget* field) {
+    QPalette palette = field->palette();
+    const QColor themeText = QApplication::palette(field).color(QPalette::Text);
+    palette.setColor(QPalette::Text, ReadableTextOn(palette.color(QPalette::Base), themeText));
+    field->setPalette(palette);
+}
+
 // Fusion paints a line edit's face with the Base role, read-only or not.
 void SetBackground(QLineEdit* edit, const QColor& colour) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, colour);
     edit->setPalette(palette);
+    KeepTextReadable(edit);
+}
+
+// QLineEdit::clear() is an edit that Ctrl+Z takes back; setting the text
+// anew also forgets the undo history, so a discarded answer stays discarded.
+void DiscardAnswer(QLineEdit* answer) {
+    answer->setText(QString());
+}
+
+// The layout puts the client area, 528 by 348, below a menu bar of 25 pixels.
+// A menu font too tall for that bar makes the window taller rather than the
+// client area shorter or the menu titles hidden behind an overflow button.
+void GrowForMenuFont(QMainWindow& window) {
+    QMenuBar* bar = window.menuBar();
+    const int designed = bar->minimumHeight();
+    const int needed = std::max(designed, bar->heightForWidth(window.width()));
+    window.resize(window.width(), window.height() - designed + needed);
 }
 
 // The labels size themselves to their caption, growing to the right from
@@ -90,7 +120,7 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
     w.edDescription->appendPlainText(QString::fromLatin1(TestTexts[testKind - 1][1]));
     SetCaption(w.laQuestion, QStringLiteral("Question"));
     w.edQuestion->clear();
-    w.edAnswer->clear();
+    DiscardAnswer(w.edAnswer);
     w.edEvaluation->setText(QString::fromStdString(evaluationText));
     SetBackground(w.edEvaluation, evaluationColour);
     DescribeShownTexts(w);
@@ -127,6 +157,8 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
         control->setFont(font);
     }
     SetBackground(edQuestion, clForm());
+    KeepTextReadable(edDescription);
+    GrowForMenuFont(*this);
 
     FormCreate();
 }
@@ -193,7 +225,7 @@ void TfQuindle::mHelpAboutClick() {
 void TfQuindle::btStartClick() {
     ++iQuestions;
     SetCaption(laQuestion, QStringLiteral("Question ") + QString::number(iQuestions));
-    edAnswer->clear();
+    DiscardAnswer(edAnswer);
     edEvaluation->clear();
     SetBackground(edEvaluation, clForm());
     const quindle::Exercise exercise =
