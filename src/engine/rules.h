@@ -4,6 +4,7 @@
 // attempt a generator can make.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -43,15 +44,20 @@ inline double PercentOf(std::int32_t percent, std::int32_t number) {
 
 namespace detail {
 
-// A result counts only if the double itself is whole; an exact result that
-// the arithmetic missed by one ulp is rejected, never rounded back. Here x
-// already lies in [0, limit] (a calculation's result is positive, and the
-// operation rule tests for below 0 first), so the integer conversion is the
-// truncation toward zero, done in registers rather than by a call to
-// std::trunc (baseline x86-64 has no rounding instruction).
-inline std::optional<std::int32_t> WholeResult(double x) {
-    auto truncated = static_cast<std::int32_t>(x);
-    if (x != static_cast<double>(truncated)) return std::nullopt;
+// The whole-number value of x if x is whole and within 0 to the limit. Out
+// of range, x is replaced by a value half-way between two integers, so that
+// one test, whether the double is whole, rejects it too: most attempts are
+// rejected at random, and each unpredictable branch costs about as much as a
+// draw. The clamped value always converts to an integer without overflow.
+//
+// A result counts only if the double itself is whole; an exact result that the
+// arithmetic missed by one ulp is rejected, never rounded back. The conversion
+// truncates toward zero in registers rather than by a call to std::trunc
+// (baseline x86-64 has no rounding instruction).
+inline std::optional<std::int32_t> WholeWithin(double x, std::int32_t maxNumber) {
+    double clamped = std::max(std::min(x, static_cast<double>(maxNumber) + 0.5), -0.5);
+    auto truncated = static_cast<std::int32_t>(clamped);
+    if (clamped != static_cast<double>(truncated)) return std::nullopt;
     return truncated;
 }
 
@@ -61,9 +67,9 @@ inline std::optional<std::int32_t> WholeResult(double x) {
 inline std::optional<std::int32_t> AcceptCalculation(std::int32_t number, std::int32_t percent,
                                                      std::int32_t maxNumber) {
     if (number == 100 || percent == 100 || percent == 50) return std::nullopt;
-    double x = PercentOf(percent, number);
-    if (x > static_cast<double>(maxNumber)) return std::nullopt;
-    return detail::WholeResult(x);
+    // Greater than the limit is rejected (equal is accepted); a calculation's
+    // result is never below 0.
+    return detail::WholeWithin(PercentOf(percent, number), maxNumber);
 }
 
 inline std::optional<std::int32_t> AcceptOperation(std::int32_t number, std::int32_t percent,
@@ -72,9 +78,8 @@ inline std::optional<std::int32_t> AcceptOperation(std::int32_t number, std::int
     double product = PercentOf(percent, number);
     double base = static_cast<double>(number);
     double x = operation == Operation::Add ? product + base : base - product;
-    if (x > static_cast<double>(maxNumber)) return std::nullopt;
-    if (x < 0.0) return std::nullopt;
-    return detail::WholeResult(x);
+    // Greater than the limit or below 0 is rejected.
+    return detail::WholeWithin(x, maxNumber);
 }
 
 // The reduced fraction of percent/100, unless its denominator is 100 or 50.
