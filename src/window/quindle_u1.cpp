@@ -2,7 +2,6 @@
 #include "quindle_u1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
@@ -14,8 +13,9 @@
 #include "engine/scoring.h"
 #include "engine/tick_count.h"
 #include "engine/types.h"
-#include "spoken_texts.h"
 #include "readable_text.h"
+#include "spoken_texts.h"
+#include "window_icon.h"
 
 TfQuindle* fQuindle = nullptr;
 
@@ -36,8 +36,6 @@ constexpr std::array<std::array<const char*, 2>, 3> TestTexts = {{
      "possible.",
      "Ex: Convert 5% to a fraction; result = 1/20."},
 }};
-
-constexpr int kFontPixelHeight = 17;
 
 QColor ColourOf(quindle::Colour colour) {
     switch (colour) {
@@ -94,19 +92,6 @@ void SetCaption(QLabel* label, const QString& caption) {
 
 }  // namespace
 
-// The application icon in every size the resource holds, so the system can
-// pick the one that fits a title bar, a task bar or a switcher. It lives outside
-// any namespace because Q_INIT_RESOURCE cannot be used inside one.
-static QIcon ApplicationIcon() {
-    // Resources in a static library are only linked in when initialised by hand.
-    Q_INIT_RESOURCE(icons);
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/quindle-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
-}
-
 QColor clForm() {
     return QApplication::palette().color(QPalette::Window);
 }
@@ -138,24 +123,13 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
 
     // What the .ui format cannot hold is set here, once, beside the layout:
     // the icon in several sizes (the format names one file), the border
-    // icons, the position (uic applies only the size of a top-level form), the
-    // font height in pixels (the format stores points only) and the system
-    // colour of the exercise field (the format stores fixed colours).
-    //
-    // The .ui names Liberation Sans for every control: with Arial's metrics
-    // each fixed text fits the width laid out for it, which Debian's default
-    // DejaVu Sans, wider at the same height, does not.
-    setWindowIcon(ApplicationIcon());
+    // icons, the position (uic applies only the size of a top-level form) and
+    // the system colour of the exercise field (the format stores fixed
+    // colours). The controls' font comes from their parent, ControlPanel.
+    SetWindowIconAfterFirstFrame(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(238, 149);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{StaticText1, laTest, edDescription, laQuestion, edQuestion,
-                                         edAnswer, btSolve, edEvaluation, btStart, btReset}) {
-        QFont font = control->font();
-        font.setPixelSize(kFontPixelHeight);
-        control->setFont(font);
-    }
     SetBackground(edQuestion, clForm());
     KeepTextReadable(edDescription);
     GrowForMenuFont(*this);

@@ -15,6 +15,31 @@
 
 using namespace quindle_test;
 
+namespace {
+
+// Notes whether the window had an icon when it began to paint its first frame.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(QWidget* window) : window_(window) {
+        window->installEventFilter(this);
+    }
+    bool painted = false;
+    bool hadIcon = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            hadIcon = !window_->windowIcon().isNull();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -39,7 +64,8 @@ private slots:
     void menus_data();
     void menus();
     void menuBarOrderAndNoExtras();
-    void windowIconOffersEverySize();
+    void windowIconWaitsForTheFirstFrame();
+    void windowIconOffersTheWindowSizes();
 };
 
 void LayoutTest::controls_data() {
@@ -290,15 +316,30 @@ void LayoutTest::menuBarOrderAndNoExtras() {
     QCOMPARE(window->mHelp->actions(), (QList<QAction*>{window->mHelpAbout}));
 }
 
-void LayoutTest::windowIconOffersEverySize() {
+// Decoding the icon and sending it to the display would delay the first frame.
+void LayoutTest::windowIconWaitsForTheFirstFrame() {
+    window.reset();
+    window = std::make_unique<TfQuindle>();
+    FirstPaintWatcher watcher(window.get());
+    window->show();
+    QTRY_VERIFY(watcher.painted);
+    QVERIFY2(!watcher.hadIcon, "the icon was set before the first frame");
+    QTRY_VERIFY(!window->windowIcon().isNull());
+}
+
+void LayoutTest::windowIconOffersTheWindowSizes() {
+    QTRY_VERIFY(!window->windowIcon().isNull());
     const QIcon icon = window->windowIcon();
-    QVERIFY(!icon.isNull());
-    const QList<QSize> expected = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
-                                   QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    const auto byWidth = [](const QSize& a, const QSize& b) { return a.width() < b.width(); };
+    QList<QSize> expected;
+    for (int size : {QUINDLE_WINDOW_ICON_SIZES}) expected << QSize(size, size);
+    std::sort(expected.begin(), expected.end(), byWidth);
     QList<QSize> offered = icon.availableSizes();
-    std::sort(offered.begin(), offered.end(),
-              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    std::sort(offered.begin(), offered.end(), byWidth);
     QCOMPARE(offered, expected);
+    // Larger sizes come from the installed icon theme; sending them with the
+    // window would only slow its start.
+    QVERIFY(offered.last().width() <= 64);
     // Each size is a real picture of that size, not a scaled stand-in.
     for (const QSize& size : expected) {
         QCOMPARE(icon.pixmap(size).size(), size);

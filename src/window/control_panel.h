@@ -1,0 +1,12 @@
+// The window's client area, which gives every control on it the trainer's face
+// and height before the control exists.
+#pragma once
+
+#include <QWidget>
+
+class ControlPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ControlPanel(QWidget* parent = nullptr);
+};
