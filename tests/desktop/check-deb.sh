@@ -41,7 +41,7 @@ for path in "${wanted[@]}"; do
 done
 
 # The changelog's latest entry is the package's own version.
-entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quindle/changelog.gz | zcat | head -n 1)
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quindle/changelog.gz | zcat | sed -n 1p)
 [[ $entry == "quindle ($version) "* ]] || fail "the changelog starts with '$entry', not version $version"
 
 echo "PASS: $(basename "$deb") has its control fields, shlibs dependencies and ${#wanted[@]} files"

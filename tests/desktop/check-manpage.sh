@@ -19,6 +19,6 @@ $messages"
 
 # The first line of the NAME section is what whatis and apropos list.
 whatis_line=$(zcat -f "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>/dev/null |
-    sed -n '/^NAME/{n;p;q}' | sed 's/^ *//')
+    sed -n '/^NAME$/{n;p}' | sed 's/^ *//')
 [[ $whatis_line == "quindle - "* ]] || fail "NAME reads '$whatis_line', not 'quindle - ...'"
 echo "PASS: $page renders without warnings: $whatis_line"
