@@ -1,10 +1,9 @@
 // Quindle: a trainer for percentage arithmetic in one window.
-#include <QApplication>
-
 #include "quindle_u1.h"
+#include "trainer_application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    quindle::TrainerApplication app(argc, argv);
     // The layout is compiled into the window class, so the window can never
     // open without it.
     TfQuindle window;

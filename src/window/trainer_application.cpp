@@ -1,0 +1,19 @@
+#include "trainer_application.h"
+
+#include "screen_scaling.h"
+
+namespace quindle {
+
+detail::BeforeTheApplication::BeforeTheApplication() {
+    LeaveScalingToTheSystem();
+}
+
+TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    noDisplayGuard.Release();
+    // The Wayland app id follows the desktop file name. X11's WM_CLASS does not
+    // (Qt takes it from the program's name), so the desktop entry names that
+    // class in StartupWMClass.
+    setDesktopFileName(QStringLiteral(QUINDLE_APP_ID));
+}
+
+}  // namespace quindle

@@ -1,0 +1,27 @@
+// The trainer's application object: Qt's, started the way a desktop needs it.
+#pragma once
+
+#include <QApplication>
+
+#include "no_display.h"
+
+namespace quindle {
+
+namespace detail {
+// Runs before QApplication's constructor, which reads the scaling variables
+// and opens the display.
+struct BeforeTheApplication {
+    BeforeTheApplication();
+    NoDisplayGuard noDisplayGuard;
+};
+}  // namespace detail
+
+// Leaves scaling to the system, says in one line when there is no display,
+// and names the desktop entry, whose id Wayland compositors match the window
+// to its launcher and icon by.
+class TrainerApplication : private detail::BeforeTheApplication, public QApplication {
+public:
+    TrainerApplication(int& argc, char** argv);
+};
+
+}  // namespace quindle

@@ -1,0 +1,57 @@
+// The trainer's application object as the program starts it: the window at
+// the layout's size and position whatever the screen's resolution, unless the
+// user asks Qt to scale, and the desktop entry named for Wayland.
+//
+// Qt reads its scaling variables once, when the application object is made,
+// so each screen and each choice of the user is a run of its own: CTest sets
+// the screen (the offscreen platform's configuration) and the variables, and
+// passes the device pixel ratio and logical resolution the run must show.
+#include <QGuiApplication>
+#include <QTest>
+
+#include "trainer_application.h"
+#include "window_fixture.h"
+
+using namespace quindle_test;
+
+namespace {
+
+double Expected(const char* variable, double otherwise) {
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariable(variable).toDouble()
+                                               : otherwise;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowKeepsTheLayoutsGeometry();
+    void desktopEntryNamedForWayland();
+};
+
+void StartupTest::windowKeepsTheLayoutsGeometry() {
+    const double ratio = Expected("QUINDLE_EXPECTED_PIXEL_RATIO", 1.0);
+    const int dpi = static_cast<int>(Expected("QUINDLE_EXPECTED_LOGICAL_DPI", 96));
+    auto window = OpenWindow();
+    QCOMPARE(window->devicePixelRatioF(), ratio);
+    QCOMPARE(window->logicalDpiX(), dpi);
+    // In the window's own, logical pixels the layout holds on every screen;
+    // the ratio says how many of the screen's pixels each one takes.
+    QCOMPARE(window->pos(), QPoint(238, 149));
+    QCOMPARE(window->size(), QSize(528, 373));
+    QCOMPARE(window->grab().toImage().size(), (QSizeF(528, 373) * ratio).toSize());
+}
+
+void StartupTest::desktopEntryNamedForWayland() {
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(QUINDLE_APP_ID));
+}
+
+int main(int argc, char* argv[]) {
+    quindle::TrainerApplication app(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"
