@@ -26,5 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not a library, so shlibdeps cannot find it: the layout is drawn in Liberation
 # Sans, whose Arial metrics make every fixed text fit its control.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Without Qt's wayland platform the trainer still runs on a Wayland desktop,
+# through XWayland; with it, natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
