@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Start-up, memory, idle and handler benchmarks of the trainer under Xvfb.
-# Usage: scripts/bench-startup.sh [RUNS]   (RUNS >= 10, default 15)
+# Usage: scripts/bench-startup.sh [ROUNDS]   (ROUNDS >= 10, default 100)
+# QUINDLE_BENCH_TRAINER=PATH times another build of the trainer, an older one say.
+# Each round starts the trainer and the floor program once each, in alternating
+# order; every figure is the median over the rounds of trainer / floor.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-runs=${1:-15}
-if [ "$runs" -lt 10 ]; then echo "bench-startup: at least 10 runs" >&2; exit 1; fi
-echo "bench-startup: building (Release) and timing the trainer against a floor program, $runs runs each"
+rounds=${1:-100}
+if [ "$rounds" -lt 10 ]; then echo "bench-startup: at least 10 rounds" >&2; exit 1; fi
+# The 10-second runs measure memory and idle CPU, not time, so this many
+# rounds of them run side by side.
+batch=8
+echo "bench-startup: building (Release) and timing the trainer against a floor program, $rounds rounds"
 
 # The probe alone needs the X client headers; they are no build dependency of Quindle.
 bash scripts/install-deps.sh libx11-dev libxdamage-dev libxfixes-dev
@@ -14,61 +20,101 @@ build=build/bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" --target quindle quindle-startup-floor quindle-startup-probe \
     quindle-handler-latency
-trainer=$build/src/window/quindle
+trainer=${QUINDLE_BENCH_TRAINER:-$build/src/window/quindle}
 floor=$build/bench/startup/quindle-startup-floor
 probe=$build/bench/startup/quindle-startup-probe
 latency=$build/bench/window/quindle-handler-latency
 
 scratch=$(mktemp -d)
-xvfb_pid=
+servers=()
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-# Xvfb picks a free display and writes its number once it accepts clients.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-read -r display <"$scratch/display"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"
+# One X server for each program that runs at the same time as another: windows
+# of programs sharing a server would open at the same place, and one hidden
+# under another draws no frame. Xvfb picks a free display and writes its
+# number once it accepts clients.
+displays=()
+for ((slot = 0; slot < 2 * batch; slot++)); do
+    mkfifo "$scratch/display-$slot"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display-$slot" \
+        2>"$scratch/xvfb-$slot.log" &
+    servers+=($!)
+    read -r display <"$scratch/display-$slot"
+    displays+=(":$display")
+done
+export DISPLAY=${displays[0]} QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"
+
+program_of() { if [ "$1" = floor ]; then echo "$floor"; else echo "$trainer"; fi; }
 
 # One discarded start each fills the font and page caches.
 "$probe" "$trainer" >/dev/null
 "$probe" "$floor" >/dev/null
-for ((i = 0; i < runs; i++)); do
+# Start-up: one program at a time, so the two never compete for the machine.
+for ((i = 0; i < rounds; i++)); do
     # Alternating which goes first keeps any drift from favouring one side.
     if ((i % 2 == 0)); then order=(trainer floor); else order=(floor trainer); fi
     for who in "${order[@]}"; do
-        program=$trainer
-        if [ "$who" = floor ]; then program=$floor; fi
-        "$probe" "$program" >>"$scratch/$who"
+        "$probe" "$(program_of "$who")" >>"$scratch/$who"
     done
 done
+# The first 10 s: trainer and floor of a round start together, beside the
+# other rounds of the batch, each on an X server of its own; line i of each
+# file belongs to round i.
+for ((first = 0; first < rounds; first += batch)); do
+    probes=() slot=0
+    for ((i = first; i < first + batch && i < rounds; i++)); do
+        for who in trainer floor; do
+            # A command put in the background expands its words in the child.
+            display=${displays[slot]}
+            slot=$((slot + 1))
+            DISPLAY=$display "$probe" --idle 10 "$(program_of "$who")" >"$scratch/idle-$who-$i" &
+            probes+=($!)
+        done
+    done
+    wait "${probes[@]}"
+done
+for who in trainer floor; do
+    for ((i = 0; i < rounds; i++)); do cat "$scratch/idle-$who-$i"; done >"$scratch/idle-$who"
+done
 
-# Median, range and the ratio of the medians of one field.
-field() { sed -E "s/.*$2=([0-9.]+).*/\1/" "$scratch/$1" | sort -g; }
-median() { awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The values of one field, one per round, in round order.
+field() { sed -E "s/.*(^| )$2=([-0-9.]+).*/\2/" "$scratch/$1"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+range() { sort -g | awk 'NR == 1 { low = $1 } { high = $1 } END { printf "%.6g..%.6g", low, high }'; }
+# Per-round ratios of one field: trainer file, floor file, field.
+ratios() { paste <(field "$1" "$3") <(field "$2" "$3") | awk '{ printf "%.4f\n", $1 / $2 }'; }
 report() {
-    local key=$1 unit=$2 t f
-    t=$(field trainer "$key" | median)
-    f=$(field floor "$key" | median)
-    printf '%-22s trainer %9.2f %s (%s..%s)  floor %9.2f %s (%s..%s)  ratio %.3f\n' "$key" \
-        "$t" "$unit" "$(field trainer "$key" | head -1)" "$(field trainer "$key" | tail -1)" \
-        "$f" "$unit" "$(field floor "$key" | head -1)" "$(field floor "$key" | tail -1)" \
-        "$(awk -v t="$t" -v f="$f" 'BEGIN { print t / f }')"
+    local label=$1 trainer_file=$2 floor_file=$3 key=$4 unit=$5
+    printf '%-14s trainer %8.2f %s (%s)  floor %8.2f %s (%s)  ratio %.3f (%s)\n' "$label" \
+        "$(field "$trainer_file" "$key" | median)" "$unit" "$(field "$trainer_file" "$key" | range)" \
+        "$(field "$floor_file" "$key" | median)" "$unit" "$(field "$floor_file" "$key" | range)" \
+        "$(ratios "$trainer_file" "$floor_file" "$key" | median)" \
+        "$(ratios "$trainer_file" "$floor_file" "$key" | range)"
 }
 echo
-echo "Start-up over $runs interleaved runs: median (min..max); goal for both ratios: at most 1.05"
-echo "first_frame_ms: exec to first drawn frame; hwm_kib: peak RSS up to that frame; maxrss_kib: peak RSS of the whole run"
-report first_frame_ms ms
-report hwm_kib KiB
-report maxrss_kib KiB
+echo "Start-up over $rounds interleaved rounds: median (min..max) of each side, and the median (min..max)"
+echo "of the per-round ratios trainer / floor; goal for every ratio: at most 1.02"
+echo "first frame: exec to the first drawn frame; RSS at frame: peak RSS up to that frame;"
+echo "RSS over 10 s: peak RSS up to 10 s after the first frame, $batch rounds at a time"
+report "first frame" trainer floor first_frame_ms ms
+report "RSS at frame" trainer floor hwm_kib KiB
+report "RSS over 10 s" idle-trainer idle-floor idle_hwm_kib KiB
+
+echo
+# icon_ms is -1 where the window never got an icon.
+paste <(field idle-trainer icon_ms) <(field idle-trainer first_frame_ms) |
+    awk '$1 >= 0 { print $1 - $2 }' >"$scratch/icon-after-frame"
+echo "Window icon of the trainer, set in $(wc -l <"$scratch/icon-after-frame") of $rounds rounds:" \
+    "median $(median <"$scratch/icon-after-frame") ms after the first frame" \
+    "($(range <"$scratch/icon-after-frame") ms; negative: before it)"
 
 echo
 echo "CPU time (utime + stime, 10 ms ticks) used in 10 s of idling after the first frame; goal: 0"
-echo "trainer: $("$probe" --idle 10 "$trainer" | sed -E 's/.*idle_cpu_ms=([0-9]+).*/\1/') ms"
-echo "floor:   $("$probe" --idle 10 "$floor" | sed -E 's/.*idle_cpu_ms=([0-9]+).*/\1/') ms"
+echo "trainer: $(field idle-trainer idle_cpu_ms | range) ms"
+echo "floor:   $(field idle-floor idle_cpu_ms | range) ms"
 
 echo
 echo "Handler latency in the real window; goal: p99 under 1 ms"

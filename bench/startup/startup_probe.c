@@ -1,7 +1,8 @@
 /* Starts a program under the running X server and measures it from outside:
  * the time from exec to the first frame its top-level window draws, its peak
- * resident memory up to that frame, and optionally the CPU time it spends while
- * left idle afterwards.
+ * resident memory up to that frame, and optionally what it does while left
+ * idle afterwards: the CPU time it spends, its peak resident memory by the end
+ * of the idle period, and when it gives its window an icon.
  *
  * The first frame is the first XDamage report on the first child of the root
  * window that gets mapped. Damage is requested as soon as the window is
@@ -10,10 +11,14 @@
  * the server to paint, so the first report is the program's own drawing.
  *
  * Usage: startup_probe [--idle SECONDS] PROGRAM [ARGUMENTS...]
- * Prints one line: first_frame_ms=... hwm_kib=... maxrss_kib=... [idle_cpu_ms=...]
- *   hwm_kib     VmHWM from /proc at the first frame: the peak RSS up to it
- *   maxrss_kib  ru_maxrss from wait4 after the window was closed
- *   idle_cpu_ms utime + stime (all threads) used during the idle period */
+ * Prints one line:
+ *   first_frame_ms=... hwm_kib=... maxrss_kib=... [idle_cpu_ms=... idle_hwm_kib=... icon_ms=...]
+ *   hwm_kib      VmHWM from /proc at the first frame: the peak RSS up to it
+ *   maxrss_kib   ru_maxrss from wait4 after the window was closed
+ *   idle_cpu_ms  utime + stime (all threads) used during the idle period
+ *   idle_hwm_kib VmHWM at the end of the idle period: the peak RSS up to then
+ *   icon_ms      exec to the last change of the window's _NET_WM_ICON, or -1
+ *                if it never got one; a change before the first frame counts */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -29,7 +34,8 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { kTimeoutMs = 30000, kMaxWindows = 64 };
+/* Room for the windows of every program that a batch of concurrent probes starts. */
+enum { kTimeoutMs = 30000, kMaxWindows = 256 };
 
 static double NowMs(void) {
     struct timespec t;
@@ -156,6 +162,18 @@ static pid_t Launch(char** argv) {
 /* Follows new children of the root until one of them, once mapped, reports
  * damage; returns that window, or None on timeout. Windows that name another
  * process as their owner are passed over. */
+static double iconChangedMs = -1; /* set by NoteIconChange, from the start */
+static double startMs;
+
+/* Records when the window's icon property was last written. Qt deletes the
+ * property when it creates a window without an icon; that is no icon. */
+static void NoteIconChange(Display* display, const XEvent* event, Window window) {
+    if (event->type != PropertyNotify || event->xproperty.window != window) return;
+    if (event->xproperty.state != PropertyNewValue) return;
+    if (event->xproperty.atom != XInternAtom(display, "_NET_WM_ICON", False)) return;
+    iconChangedMs = NowMs() - startMs;
+}
+
 static Window WaitForFirstFrame(Display* display, pid_t pid, int damageEvent, double deadline) {
     Window created[kMaxWindows];
     int count = 0;
@@ -165,6 +183,8 @@ static Window WaitForFirstFrame(Display* display, pid_t pid, int damageEvent, do
         if (event.type == CreateNotify && count < kMaxWindows) {
             created[count++] = event.xcreatewindow.window;
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            /* An icon set before the first frame must not slip past either. */
+            XSelectInput(display, event.xcreatewindow.window, PropertyChangeMask);
         } else if (event.type == MapNotify && mapped == None) {
             for (int i = 0; i < count; ++i) {
                 if (created[i] != event.xmap.window) continue;
@@ -174,9 +194,18 @@ static Window WaitForFirstFrame(Display* display, pid_t pid, int damageEvent, do
         } else if (event.type == damageEvent + XDamageNotify) {
             const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
             if (damage->drawable == mapped) return mapped;
+        } else if (event.type == PropertyNotify &&
+                   WindowPid(display, event.xproperty.window) == pid) {
+            NoteIconChange(display, &event, event.xproperty.window);
         }
     }
     return None;
+}
+
+/* Lets the program idle until the deadline, noting icon changes meanwhile. */
+static void Idle(Display* display, Window window, double deadline) {
+    XEvent event;
+    while (NextEvent(display, &event, deadline)) NoteIconChange(display, &event, window);
 }
 
 int main(int argc, char** argv) {
@@ -201,10 +230,10 @@ int main(int argc, char** argv) {
     sigaddset(&child, SIGCHLD);
     sigprocmask(SIG_BLOCK, &child, NULL);
 
-    double start = NowMs();
+    startMs = NowMs();
     pid_t pid = Launch(argv + first);
-    Window window = WaitForFirstFrame(display, pid, damageEvent, start + kTimeoutMs);
-    double firstFrame = NowMs() - start;
+    Window window = WaitForFirstFrame(display, pid, damageEvent, startMs + kTimeoutMs);
+    double firstFrame = NowMs() - startMs;
     if (window == None) {
         kill(pid, SIGKILL);
         Fail("no frame drawn before the timeout");
@@ -212,19 +241,20 @@ int main(int argc, char** argv) {
     long hwm = ProcStatusKib(pid, "VmHWM");
 
     long long idleTicks = -1;
+    long idleHwm = -1;
     if (idleSeconds > 0) {
         long long before = ProcCpuTicks(pid);
-        struct timespec idle = {(time_t)idleSeconds,
-                                (long)((idleSeconds - (time_t)idleSeconds) * 1e9)};
-        while (nanosleep(&idle, &idle) < 0 && errno == EINTR) {
-        }
+        Idle(display, window, NowMs() + idleSeconds * 1e3);
         idleTicks = ProcCpuTicks(pid) - before;
+        idleHwm = ProcStatusKib(pid, "VmHWM");
     }
 
     CloseWindow(display, window);
     long maxRss = ReapMaxRss(pid);
     printf("first_frame_ms=%.2f hwm_kib=%ld maxrss_kib=%ld", firstFrame, hwm, maxRss);
-    if (idleTicks >= 0) printf(" idle_cpu_ms=%.0f", idleTicks * 1000.0 / sysconf(_SC_CLK_TCK));
+    if (idleTicks >= 0)
+        printf(" idle_cpu_ms=%.0f idle_hwm_kib=%ld icon_ms=%.2f",
+               idleTicks * 1000.0 / sysconf(_SC_CLK_TCK), idleHwm, iconChangedMs);
     printf("\n");
     XCloseDisplay(display);
     return 0;
