@@ -57,10 +57,15 @@ Shape BranchExercise(const Case& c) {
     return DrawBranch(c, c.branch == 1);
 }
 
-// The real generator, called as the window calls it; the attempts are not
-// visible through it, so the counter comes from the floor's replay of the same
-// branch choice.
+// The real generator as the engine hands out its exercises: calculations and
+// operations as new texts, a conversion as a reference to one of its prepared
+// exercises. The attempts are not visible through it, so the counter comes
+// from the floor's replay of the same branch choice.
 void GeneratorExercise(const Case& c) {
+    if (c.kind == Kind::Conversion) {
+        benchmark::DoNotOptimize(&ConversionQuestion());
+        return;
+    }
     benchmark::DoNotOptimize(GenerateExercise(c.kind, c.maxNumber, c.maxPercent));
 }
 

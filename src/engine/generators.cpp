@@ -51,8 +51,8 @@ std::array<Exercise, 2> ConversionExercises(std::int32_t percent, Fraction fract
 }
 
 // Only 39 percentages can occur, so their texts are made once, the first time
-// a conversion is asked for; each exercise then costs one copy instead of
-// formatting three numbers.
+// a conversion is asked for; an exercise then costs neither formatting nor a
+// copy.
 const std::array<Exercise, 2>& ConversionTexts(const ConversionDraw& draw) {
     static const auto texts = [] {
         std::array<std::array<Exercise, 2>, 100> table;
@@ -68,7 +68,7 @@ const std::array<Exercise, 2>& ConversionTexts(const ConversionDraw& draw) {
 
 }  // namespace
 
-Exercise ConversionQuestion() {
+const Exercise& ConversionQuestion() {
     ConversionDraw draw = DrawConversion();
     // The direction is drawn once, after the accepted attempt.
     return ConversionTexts(draw)[static_cast<std::size_t>(RandomInt(2))];

@@ -140,6 +140,18 @@ TEST(Conversions, DoNotDependOnTheLimits) {
     }
 }
 
+// The conversion generator hands out references to exercises prepared once;
+// a later call must never change what an earlier one handed out.
+TEST(ConversionExercises, StayAsHandedOut) {
+    SeedRandom(99);
+    std::vector<std::pair<const Exercise*, Exercise>> handedOut;
+    for (int i = 0; i < 300; ++i) {
+        const Exercise& exercise = ConversionQuestion();
+        handedOut.emplace_back(&exercise, exercise);
+    }
+    for (const auto& [reference, copy] : handedOut) EXPECT_EQ(*reference, copy);
+}
+
 TEST(ConversionExercises, KeepTheirInvariants) {
     const auto& catalogue = GeneratedCatalogue(TestKind::Conversion, {1000, 400});
     EXPECT_EQ(catalogue.conflicts, 0);
