@@ -199,7 +199,6 @@ void TfQuindle::mHelpAboutClick() {
 void TfQuindle::btStartClick() {
     ++iQuestions;
     SetCaption(laQuestion, QStringLiteral("Question ") + QString::number(iQuestions));
-    DiscardAnswer(edAnswer);
     edEvaluation->clear();
     SetBackground(edEvaluation, clForm());
     const quindle::Exercise exercise =
@@ -209,6 +208,10 @@ void TfQuindle::btStartClick() {
     edQuestion->setText(QString::fromStdString(sQuestion));
     DescribeShownTexts(*this);
     edAnswer->setFocus();
+    // Emptied once it has the focus: Orca takes a caret move in a field
+    // that has the focus by the time it reads the move as a silent focus
+    // change, and would then never speak the field and its exercise.
+    DiscardAnswer(edAnswer);
     btStart->setText(QStringLiteral("Next"));
     btSolve->setEnabled(true);
     if (iQuestions > 5) btReset->setEnabled(true);

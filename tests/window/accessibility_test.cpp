@@ -235,8 +235,9 @@ void AccessibilityTest::answerFieldDescribesEachExerciseBeforeItTakesTheFocus() 
         window->mSettingsNumbers->trigger();
         window->mSettingsPercent->trigger();
     }
-    // Three questions in a row: the second after a judged one, the third
-    // skipped into from the answer field, each with a description of its own.
+    // Three questions in a row, each after a typed answer: the second after
+    // a judged one, the third skipped into from the answer field, each with a
+    // description of its own.
     for (int n = 1; n <= 3; ++n) {
         if (n == 3) QTest::keyClick(window->edAnswer, Qt::Key_Backtab);
         QCOMPARE(window->focusWidget(), window->btStart);
@@ -253,7 +254,25 @@ void AccessibilityTest::answerFieldDescribesEachExerciseBeforeItTakesTheFocus() 
                  qPrintable(QStringLiteral("description event %1, focus event %2")
                                 .arg(described)
                                 .arg(focused)));
+        // Orca takes a caret move in a field that has the focus by the time
+        // it reads the move as a silent focus change and then ignores the
+        // focus event: the previous answer is emptied only after the focus.
+        for (const RecordedEvent& event : recorded) {
+            if (event.control != window->edAnswer || event.type == QAccessible::Focus) continue;
+            const bool textEvent = event.type == QAccessible::TextCaretMoved ||
+                                   event.type == QAccessible::TextRemoved ||
+                                   event.type == QAccessible::TextUpdated ||
+                                   event.type == QAccessible::TextSelectionChanged;
+            const int at = int(&event - recorded.data());
+            QVERIFY2(
+                !textEvent || at > focused,
+                qPrintable(QStringLiteral("text event %1 on the answer field at %2, focus at %3")
+                               .arg(int(event.type), 0, 16)
+                               .arg(at)
+                               .arg(focused)));
+        }
         if (n == 1) Solve(true);
+        if (n == 2) TypeAnswer(window->edAnswer, QStringLiteral("12"));
     }
 }
 
