@@ -24,6 +24,7 @@ expect_refusal() {
 expect_refusal "quindle: no display found"
 expect_refusal "quindle: no display found" QT_QPA_PLATFORM=xcb
 expect_refusal "quindle: cannot open the display DISPLAY=:4711" DISPLAY=:4711
+expect_refusal 'quindle: cannot start on the Qt platform "nosuchplatform"' QT_QPA_PLATFORM=nosuchplatform
 mkdir -m 700 "$scratch/runtime"
 expect_refusal "quindle: cannot open the display WAYLAND_DISPLAY=quindle-absent" \
     XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=quindle-absent QT_QPA_PLATFORM=wayland
