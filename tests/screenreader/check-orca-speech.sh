@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Runs the real trainer under Xvfb with the Orca screen reader and checks what
+# Orca speaks while a learner works through a series by keyboard: the window
+# and the focused button, the exercise when Start moves the focus into the
+# answer field, the typed characters, Solve, the verdict when the focus
+# returns to Next, and the summary when Eval/Reset is pressed through its
+# accessible action, as a screen reader presses a button outside the Tab
+# order.
+#
+# Speech goes through speech-dispatcher and espeak-ng into ALSA's null device;
+# what Orca said is read from its debug log.
+# Usage: check-orca-speech.sh QUINDLE_BINARY WORK_DIR
+# Exits 77 (skipped) when a tool is missing or Orca cannot speak here.
+set -euo pipefail
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+quindle=$1 work=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Orca and the AT-SPI bindings belong to Debian's Python, whatever python3
+# comes first on PATH.
+python=/usr/bin/python3
+espeak_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
+
+for tool in Xvfb xdotool dbus-daemon orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+[ -x "$espeak_module" ] || skip "speech-dispatcher has no espeak-ng module ($espeak_module)"
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    skip "Python's AT-SPI bindings (gir1.2-atspi-2.0) are not installed"
+
+# Everything the run leaves lives in WORK_DIR: a home, a runtime directory and
+# the logs, so that no user setting of Orca or speech-dispatcher applies.
+rm -rf "$work"
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+mkdir -p "$XDG_CONFIG_HOME"
+
+pids=()
+cleanup() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || skip "Xvfb did not start (see $work/xvfb.log)"
+export DISPLAY=:$(cat "$work/display")
+
+# A session bus of our own; it starts the accessibility bus on demand.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.1; done
+[ -s "$work/bus" ] || skip "no D-Bus session bus (see $work/dbus.log)"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# speech-dispatcher with espeak-ng, playing into ALSA's null device, which
+# takes the audio at once; Orca finds it at its default socket.
+cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/"
+printf '%s\n' 'AudioOutputMethod "alsa"' 'DefaultModule espeak-ng' \
+    >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+printf '%s\n' 'pcm.!default { type null }' >"$HOME/.asoundrc"
+mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
+speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
+    --pid-file "$work/speechd.pid" >"$work/speechd.log" 2>&1 &
+pids+=($!)
+
+# Without --replace, which would kill every Orca of this user: a second
+# Orca refuses to start, and the test skips.
+orca --user-prefs "$work/orca-prefs" --debug-file "$work/orca.log" \
+    >"$work/orca.out" 2>&1 &
+orca=$!
+pids+=("$orca")
+# Orca switches accessibility on for every toolkit as it starts.
+for _ in $(seq 30); do
+    kill -0 "$orca" 2>/dev/null ||
+        skip "Orca did not start: $(tr '\n' ' ' <"$work/orca.out")"
+    "$python" "$here/atspi.py" enabled 2>/dev/null && break
+    sleep 0.5
+done
+"$python" "$here/atspi.py" enabled 2>/dev/null ||
+    skip "Orca did not start (see $work/orca.out)"
+sleep 2
+
+# The test command runs CTest on the offscreen platform; this test needs X.
+QT_QPA_PLATFORM=xcb "$quindle" >"$work/quindle.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^Quindle Trainer$' | head -1) ||
+    fail "the trainer's window did not appear (see $work/quindle.log)"
+
+# Each key waits for Orca to have spoken, as a learner would.
+step() { "$@"; sleep 1.5; }
+step xdotool windowfocus --sync "$window"
+sleep 1
+typed=42
+for _ in 1 2 3 4 5; do
+    step xdotool key space
+    step xdotool type --delay 200 "$typed"
+    step xdotool key Tab
+    step xdotool key space
+done
+step "$python" "$here/atspi.py" click "Quindle Trainer" Eval/Reset ||
+    fail "no Eval/Reset button to press through its accessible action"
+sleep 1.5
+step xdotool key KP_Enter
+
+# Orca writes its log in blocks; stopping it writes the rest. It notices the
+# signal once an event wakes its main loop, so a Shift key press brings one.
+kill -TERM "$orca"
+for _ in $(seq 60); do
+    kill -0 "$orca" 2>/dev/null || break
+    xdotool key shift
+    sleep 0.5
+done
+kill -0 "$orca" 2>/dev/null && fail "Orca did not stop (see $work/orca.log)"
+grep -a 'SPEECH OUTPUT:' "$work/orca.log" |
+    sed -e "s/.*SPEECH OUTPUT: '\\(.*\\)' *{.*/\\1/" -e 's/ *$//' >"$work/spoken.txt" || true
+grep -qx 'Screen reader on.' "$work/spoken.txt" ||
+    skip "Orca could not speak through speech-dispatcher (see $work/orca.log)"
+
+# Walks through what Orca said, in order, expecting each pattern in turn.
+mapfile -t spoken <"$work/spoken.txt"
+at=0
+expect() {
+    while [ "$at" -lt "${#spoken[@]}" ]; do
+        local line=${spoken[at]}
+        at=$((at + 1))
+        if [[ $line =~ $1 ]]; then
+            matched=("${BASH_REMATCH[@]}")
+            return 0
+        fi
+    done
+    echo "Orca said:" >&2
+    sed 's/^/    /' "$work/spoken.txt" >&2
+    fail "Orca never said '$2' where expected"
+}
+
+expect '^Quindle Trainer frame\.$' "Quindle Trainer frame"
+expect '^Start push button\.$' "Start push button"
+for question in 1 2 3 4 5; do
+    expect '^Your answer text\.$' "Your answer text (question $question)"
+    expect '^Calculate ([0-9]+)% of ([0-9]+)\.$' "the exercise of question $question"
+    answer=$((matched[1] * matched[2] / 100))
+    expect '^4$' "the typed 4"
+    expect '^2$' "the typed 2"
+    expect '^Solve push button\.$' "Solve push button (question $question)"
+    expect '^Next push button\.$' "Next push button (question $question)"
+    if [ "$answer" = "$typed" ]; then
+        expect '^Your answer is correct!$' "the verdict: correct"
+        correct=$((${correct:-0} + 1))
+    else
+        expect "^False! Correct answer is: $answer\\.$" "the verdict: correct answer $answer"
+    fi
+done
+correct=${correct:-0}
+# Orca 43 speaks no change of a description under the focus that Qt 6.4
+# reports, so the summary on Start is heard with Where Am I (KP_Enter).
+expect "^Start push button Correct answers = $correct / 5; Success = $((correct * 20))%\$" \
+    "the summary with Where Am I"
+echo "PASS: Orca spoke the window, the exercises, the verdicts and the summary"
