@@ -126,8 +126,10 @@ for _ in $(seq 60); do
     sleep 0.5
 done
 kill -0 "$orca" 2>/dev/null && fail "Orca did not stop (see $work/orca.log)"
+# Each utterance is logged as SPEECH OUTPUT: 'text' followed by its voice,
+# in braces or in brackets.
 grep -a 'SPEECH OUTPUT:' "$work/orca.log" |
-    sed -e "s/.*SPEECH OUTPUT: '\\(.*\\)' *{.*/\\1/" -e 's/ *$//' >"$work/spoken.txt" || true
+    sed -e "s/.*SPEECH OUTPUT: '\\(.*\\)' *\\[\\?{.*/\\1/" -e 's/ *$//' >"$work/spoken.txt" || true
 grep -qx 'Screen reader on.' "$work/spoken.txt" ||
     skip "Orca could not speak through speech-dispatcher (see $work/orca.log)"
 
