@@ -22,7 +22,8 @@ const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits) {
     SeedRandom(20190201u + static_cast<std::uint32_t>(limits.maxNumber + limits.maxPercent));
     for (int i = 0; i < kCalls; ++i) {
         Exercise exercise = Generate(kind, limits);
-        auto [it, inserted] = catalogue.answers.emplace(exercise.question, exercise.answer);
+        // try_emplace makes no node for a question already seen, nearly every call.
+        auto [it, inserted] = catalogue.answers.try_emplace(exercise.question, exercise.answer);
         if (!inserted && it->second != exercise.answer) ++catalogue.conflicts;
     }
     catalogue.calls = kCalls;
