@@ -5,13 +5,14 @@
 # is caught when a test fails (or the suite times out). Every fault must be
 # caught; one that survives, no longer matches the source or does not build
 # makes the script exit non-zero.
-# Usage: scripts/mutants.sh [TITLE-PATTERN]   (only faults whose title matches)
+# Usage: scripts/mutants.sh [TEXT...]   (only the faults whose title contains
+# one of the texts)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 echo "mutants: planting each fault of tests/mutants/faults.txt in a scratch clone and running the tests"
 
 bash scripts/install-deps.sh
-pattern=${1:-}
+patterns=("$@")
 jobs=${MUTANTS_JOBS:-$(nproc)}
 faults=$PWD/tests/mutants/faults.txt
 scratch=$(mktemp -d)
@@ -38,10 +39,18 @@ plant() {
     if [ -z "$find" ] || [ "$rest" = "$content" ] || [[ $rest == *"$find"* ]]; then return 1; fi
     printf '%s' "${content%%"$find"*}$replace$rest" >"$file"
 }
+# Whether the fault's title contains one of the texts asked for.
+chosen() {
+    local text
+    for text in "${patterns[@]}"; do
+        if [[ $title == *"$text"* ]]; then return 0; fi
+    done
+    return 1
+}
 # Plants, rebuilds and tests the fault read so far, then restores the file.
 try_fault() {
     [ -n "$title" ] || return 0
-    if [ -n "$pattern" ] && [[ $title != *$pattern* ]]; then return 0; fi
+    if [ ${#patterns[@]} -gt 0 ] && ! chosen; then return 0; fi
     planted=$((planted + 1))
     local status detail=
     if [ ! -f "$file" ] || ! cp "$file" "$scratch/original" || ! plant; then

@@ -2,7 +2,6 @@
 // screen reader.
 #include "spoken_texts.h"
 
-#include <QAccessible>
 #include <QString>
 
 #include "quindle_u1.h"

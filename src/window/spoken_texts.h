@@ -13,6 +13,8 @@ class TfQuindle;
 //
 // Call it once the exercise and evaluation fields hold their new texts and
 // before the focus moves: a reader then meets the new description with the
-// focus and speaks it once, and a description that changes under a control
-// that keeps the focus is spoken as it changes.
+// focus and speaks it once. A description that changes under a control that
+// keeps the focus, as Start's does on Eval/Reset, is announced by an event;
+// readers that follow it speak it at once, and Orca 43, which cannot read the
+// event as Qt 6.4 sends it, speaks it on Where Am I.
 void DescribeShownTexts(TfQuindle& window);
