@@ -47,6 +47,16 @@ chosen() {
     done
     return 1
 }
+# Runs the suite against a planted fault and succeeds when every test passes.
+# The screen-reader test spends most of a run waiting on Orca, and ctest waits
+# for a running test even after another has failed, so it runs last and only
+# when the rest have not caught the fault.
+run_suite() {
+    ctest --preset release -j "$jobs" --stop-on-failure --timeout 120 -E '^screenreader[.]' \
+        >"$scratch/test.log" 2>&1 &&
+        ctest --preset release -j "$jobs" --timeout 120 -R '^screenreader[.]' \
+            >>"$scratch/test.log" 2>&1
+}
 # Plants, rebuilds and tests the fault read so far, then restores the file.
 try_fault() {
     [ -n "$title" ] || return 0
@@ -57,8 +67,7 @@ try_fault() {
         status="NO LONGER APPLIES" detail=" ($file)"
     elif ! cmake --build --preset release -j "$jobs" >"$scratch/build.log" 2>&1; then
         status="DOES NOT BUILD"
-    elif ctest --preset release -j "$jobs" --stop-on-failure --timeout 120 \
-        >"$scratch/test.log" 2>&1; then
+    elif run_suite; then
         status="SURVIVED"
     else
         status="caught"
