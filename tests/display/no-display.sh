@@ -6,6 +6,9 @@ set -euo pipefail
 quindle=$1
 source "$(dirname "${BASH_SOURCE[0]}")/display-lib.sh"
 
+# Every refusal ends with the same advice, after what went wrong.
+how_to_run="start Quindle in a desktop session, or on a virtual display with: xvfb-run -a quindle"
+
 # Runs the trainer with the display variables given as arguments, and none of
 # the caller's, and checks the one line it prints and its status.
 expect_refusal() {
@@ -16,8 +19,8 @@ expect_refusal() {
         "$quindle" >"$scratch/out" 2>&1 || status=$?
     [ "$status" -eq 1 ] || fail "with $* the trainer exited with status $status, not 1: $(cat "$scratch/out")"
     [ "$(wc -l <"$scratch/out")" -eq 1 ] || fail "with $* the trainer printed more than one line: $(cat "$scratch/out")"
-    grep -qF "$expected" "$scratch/out" || fail "with $* the trainer said: $(cat "$scratch/out")"
-    grep -qF "xvfb-run -a quindle" "$scratch/out" || fail "with $* the trainer did not say how to run it"
+    [ "$(cat "$scratch/out")" = "$expected; $how_to_run" ] ||
+        fail "with $* the trainer said: $(cat "$scratch/out")"
     echo "ok: $* -> $(cat "$scratch/out")"
 }
 
