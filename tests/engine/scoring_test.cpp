@@ -145,7 +145,7 @@ std::string SeriesName(const testing::TestParamInfo<SeriesCase>& info) {
 
 class EvaluateSeriesTable : public testing::TestWithParam<SeriesCase> {};
 
-TEST_P(EvaluateSeriesTable, RoundsHalfToEvenAfterDividing) {
+TEST_P(EvaluateSeriesTable, GivesPercentColourAndSummary) {
     const SeriesCase& c = GetParam();
     SeriesSummary summary = EvaluateSeries(c.correct, c.questions);
     EXPECT_EQ(summary.percent, c.percent);
@@ -153,6 +153,8 @@ TEST_P(EvaluateSeriesTable, RoundsHalfToEvenAfterDividing) {
     EXPECT_EQ(summary.text, c.summary);
 }
 
+// Series the window can score, among them 23 of 40, which scores 57 only when
+// the quotient is taken before the scale.
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, EvaluateSeriesTable,
     testing::Values(
@@ -181,18 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window never asks for these; each still gets a percentage from 0 to
 // 100 and its colour, not an integer converted from NaN or infinity.
-class EvaluateSeriesOutsideTheContract : public testing::TestWithParam<SeriesCase> {};
-
-TEST_P(EvaluateSeriesOutsideTheContract, GivesADefinedPercentage) {
-    const SeriesCase& c = GetParam();
-    SeriesSummary summary = EvaluateSeries(c.correct, c.questions);
-    EXPECT_EQ(summary.percent, c.percent);
-    EXPECT_EQ(summary.colour, c.colour);
-    EXPECT_EQ(summary.text, c.summary);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EvaluateSeriesOutsideTheContract,
+    OutsideTheContract, EvaluateSeriesTable,
     testing::Values(SeriesCase{0, 0, 0, Colour::Red, "Correct answers = 0 / 0; Success = 0%"},
                     SeriesCase{3, 0, 0, Colour::Red, "Correct answers = 3 / 0; Success = 0%"},
                     SeriesCase{-3, 0, 0, Colour::Red, "Correct answers = -3 / 0; Success = 0%"},

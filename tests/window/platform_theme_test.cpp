@@ -13,8 +13,6 @@
 
 using namespace quindle_test;
 
-Q_DECLARE_METATYPE(quindle_test::FixedBackground)
-
 class PlatformThemeTest : public QObject {
     Q_OBJECT
 
@@ -38,20 +36,14 @@ void PlatformThemeTest::themeIsDarkWithTheDesktopFont() {
 }
 
 void PlatformThemeTest::textReadableOnFixedBackgrounds_data() {
-    QTest::addColumn<FixedBackground>("shown");
-    for (const FixedBackground shown : AllFixedBackgrounds())
-        QTest::addRow("%s", NameOf(shown)) << shown;
+    AddFixedBackgroundRows();
 }
 
 void PlatformThemeTest::textReadableOnFixedBackgrounds() {
     QFETCH(FixedBackground, shown);
     auto window = OpenWindow();
-    const FixedField fixed = Show(*window, shown);
-    QCOMPARE(PaintedFace(fixed.field), fixed.background);
-    const double contrast = StrongestContrastInside(fixed.field, fixed.background);
-    QVERIFY2(contrast >= kReadableContrast, qPrintable(QStringLiteral("text contrast %1:1 on %2")
-                                                           .arg(contrast, 0, 'f', 2)
-                                                           .arg(fixed.background.name())));
+    const QString unreadable = UnreadableText(Show(*window, shown));
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
 }
 
 void PlatformThemeTest::everyMenuTitleShown() {

@@ -9,12 +9,9 @@
 #include <QTest>
 
 #include "appearance.h"
-#include "readable_text.h"
 #include "window_fixture.h"
 
 using namespace quindle_test;
-
-Q_DECLARE_METATYPE(quindle_test::FixedBackground)
 
 namespace {
 
@@ -94,18 +91,12 @@ void ThemeTest::textReadableOnFixedBackgrounds() {
     QFETCH(FixedBackground, shown);
     if (dark) QApplication::setPalette(DarkPalette());
     auto window = OpenWindow();
-    const FixedField fixed = Show(*window, shown);
-    QCOMPARE(PaintedFace(fixed.field), fixed.background);
-    const double contrast = StrongestContrastInside(fixed.field, fixed.background);
-    QVERIFY2(contrast >= kReadableContrast, qPrintable(QStringLiteral("text contrast %1:1 on %2")
-                                                           .arg(contrast, 0, 'f', 2)
-                                                           .arg(fixed.background.name())));
+    const QString unreadable = UnreadableText(Show(*window, shown));
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
 }
 
 void ThemeTest::defaultPaletteDrawsAsBefore_data() {
-    QTest::addColumn<FixedBackground>("shown");
-    for (const FixedBackground shown : AllFixedBackgrounds())
-        QTest::addRow("%s", NameOf(shown)) << shown;
+    AddFixedBackgroundRows();
 }
 
 void ThemeTest::defaultPaletteDrawsAsBefore() {
