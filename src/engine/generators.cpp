@@ -18,7 +18,8 @@ Exercise CalculationQuestion(std::int32_t maxNumber, std::int32_t maxPercent) {
     question << "Calculate " << draw.percent << "% of " << draw.number;
     TextBuilder answer;
     answer << draw.result;
-    return {question.str(), answer.str()};
+    ExerciseParts parts{ExerciseForm::Calculation, draw.percent, draw.number, Fraction{0, 1}};
+    return {question.str(), answer.str(), parts};
 }
 
 Exercise OperationQuestion(std::int32_t maxNumber, std::int32_t maxPercent) {
@@ -32,12 +33,15 @@ Exercise OperationQuestion(std::int32_t maxNumber, std::int32_t maxPercent) {
     }
     TextBuilder answer;
     answer << draw.result;
-    return {question.str(), answer.str()};
+    ExerciseForm form =
+        draw.operation == Operation::Add ? ExerciseForm::Addition : ExerciseForm::Subtraction;
+    return {question.str(), answer.str(), {form, draw.percent, draw.number, Fraction{0, 1}}};
 }
 
 namespace {
 
-// The two exercises a conversion percentage gives, one per direction.
+// The two exercises a conversion percentage gives, one per direction. Both
+// carry the percentage and its reduced fraction; only the form tells them apart.
 std::array<Exercise, 2> ConversionExercises(std::int32_t percent, Fraction fraction) {
     TextBuilder fractionText;
     fractionText << fraction.numerator << "/" << fraction.denominator;
@@ -47,12 +51,15 @@ std::array<Exercise, 2> ConversionExercises(std::int32_t percent, Fraction fract
     toPercent << "Convert " << fractionText.view() << " into a percentage";
     TextBuilder percentText;
     percentText << percent << "%";
-    return {{{toFraction.str(), fractionText.str()}, {toPercent.str(), percentText.str()}}};
+    ExerciseParts intoFraction{ExerciseForm::PercentToFraction, percent, 0, fraction};
+    ExerciseParts intoPercent{ExerciseForm::FractionToPercent, percent, 0, fraction};
+    return {{{toFraction.str(), fractionText.str(), intoFraction},
+             {toPercent.str(), percentText.str(), intoPercent}}};
 }
 
-// Only 39 percentages can occur, so their texts are made once, the first time
-// a conversion is asked for; an exercise then costs neither formatting nor a
-// copy.
+// Only 39 percentages can occur, so their texts and parts are made once, the
+// first time a conversion is asked for; an exercise then costs neither
+// formatting nor a copy.
 const std::array<Exercise, 2>& ConversionTexts(const ConversionDraw& draw) {
     static const auto texts = [] {
         std::array<std::array<Exercise, 2>, 100> table;

@@ -1,5 +1,5 @@
 // Exercise generators, one per test kind. Each is the attempt loop of its
-// kind (draws.h) plus the texts of the accepted attempt.
+// kind (draws.h) plus the texts and parts of the accepted attempt.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,10 @@ namespace quindle {
 Exercise CalculationQuestion(std::int32_t maxNumber, std::int32_t maxPercent);
 Exercise OperationQuestion(std::int32_t maxNumber, std::int32_t maxPercent);
 // A conversion is one of 78 exercises (39 percentages, two directions) whose
-// texts are made once, on the first call. The generator hands out the one it
-// drew by reference, valid for the life of the program, so that a conversion
-// costs its draws and no allocation; a caller that keeps it copies it.
+// texts and parts are made once, on the first call. The generator hands out
+// the one it drew by reference, valid for the life of the program, so that a
+// conversion costs its draws and no allocation; a caller that keeps it copies
+// it.
 const Exercise& ConversionQuestion();
 
 // The generator of `kind` with the window's limits; conversions take none and

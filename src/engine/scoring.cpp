@@ -49,10 +49,12 @@ Verdict CheckAnswer(std::string_view typed, std::string_view expected, TestKind 
     if (test == TestKind::Conversion && EndsWithPercent(expected) && !EndsWithPercent(normalised)) {
         normalised.push_back('%');
     }
-    if (normalised == expected) return {true, "Your answer is correct!", Colour::Lime};
+    if (normalised == expected) {
+        return {true, "Your answer is correct!", Colour::Lime, std::string(expected)};
+    }
     std::string text = "False! Correct answer is: ";
     text.append(expected);
-    return {false, std::move(text), Colour::Red};
+    return {false, std::move(text), Colour::Red, std::string(expected)};
 }
 
 SeriesSummary EvaluateSeries(std::int32_t correct, std::int32_t questions) {
@@ -60,7 +62,7 @@ SeriesSummary EvaluateSeries(std::int32_t correct, std::int32_t questions) {
     TextBuilder text;
     text << "Correct answers = " << correct << " / " << questions << "; Success = " << percent
          << "%";
-    return {text.str(), GradeColour(percent), percent};
+    return {text.str(), GradeColour(percent), percent, correct, questions};
 }
 
 }  // namespace quindle

@@ -24,10 +24,30 @@ struct Fraction {
     friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
-// One exercise: the question as shown and the only accepted written answer.
+// The five forms an exercise question takes.
+enum class ExerciseForm : std::int32_t {
+    Calculation,
+    Addition,
+    Subtraction,
+    PercentToFraction,
+    FractionToPercent
+};
+
+// What a question is made of, so that a caller can word it in another language.
+struct ExerciseParts {
+    ExerciseForm form = ExerciseForm::Calculation;
+    std::int32_t percent = 0;  // every form
+    std::int32_t number = 0;   // Calculation, Addition, Subtraction; 0 in conversions
+    Fraction fraction{0, 1};   // both conversion forms (percent/100 reduced); {0, 1} otherwise
+    friend bool operator==(const ExerciseParts&, const ExerciseParts&) = default;
+};
+
+// One exercise: the question as shown, the only accepted written answer, and
+// the parts the question is made of.
 struct Exercise {
     std::string question;
     std::string answer;
+    ExerciseParts parts;
     friend bool operator==(const Exercise&, const Exercise&) = default;
 };
 
@@ -36,13 +56,18 @@ struct Verdict {
     bool correct = false;
     std::string text;
     Colour colour = Colour::Red;
+    // The expected answer exactly as it was judged against, right or wrong, so
+    // that a caller can word the verdict itself.
+    std::string expected;
 };
 
 // The score of a finished series.
 struct SeriesSummary {
     std::string text;  // "Correct answers = C / Q; Success = S%"
     Colour colour = Colour::Red;
-    std::int32_t percent = 0;  // S, 0 to 100
+    std::int32_t percent = 0;    // S, 0 to 100
+    std::int32_t correct = 0;    // C, exactly as passed in
+    std::int32_t questions = 0;  // Q, exactly as passed in
 };
 
 }  // namespace quindle

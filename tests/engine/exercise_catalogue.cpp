@@ -25,6 +25,9 @@ const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits) {
         // try_emplace makes no node for a question already seen, nearly every call.
         auto [it, inserted] = catalogue.answers.try_emplace(exercise.question, exercise.answer);
         if (!inserted && it->second != exercise.answer) ++catalogue.conflicts;
+        auto [partsIt, partsInserted] =
+            catalogue.parts.try_emplace(exercise.question, exercise.parts);
+        if (!partsInserted && partsIt->second != exercise.parts) ++catalogue.conflicts;
     }
     catalogue.calls = kCalls;
     return catalogue;

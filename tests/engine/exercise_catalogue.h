@@ -21,8 +21,9 @@ Exercise Generate(TestKind kind, Limits limits);
 
 struct Catalogue {
     std::map<std::string, std::string> answers;  // question -> expected answer
+    std::map<std::string, ExerciseParts> parts;  // question -> what it is made of
     int calls = 0;
-    int conflicts = 0;  // questions seen with two different answers
+    int conflicts = 0;  // questions seen with two different answers or parts
 };
 
 // Built once per kind and limits from a fixed seed; large enough that every

@@ -2,6 +2,10 @@
 // their texts, their ranges, and which exercises occur at all.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -16,6 +20,30 @@
 #include "question_parser.h"
 
 namespace quindle {
+
+// A failing comparison of parts names them instead of dumping their bytes.
+void PrintTo(const ExerciseParts& parts, std::ostream* out) {
+    switch (parts.form) {
+        case ExerciseForm::Calculation:
+            *out << "Calculation";
+            break;
+        case ExerciseForm::Addition:
+            *out << "Addition";
+            break;
+        case ExerciseForm::Subtraction:
+            *out << "Subtraction";
+            break;
+        case ExerciseForm::PercentToFraction:
+            *out << "PercentToFraction";
+            break;
+        case ExerciseForm::FractionToPercent:
+            *out << "FractionToPercent";
+            break;
+    }
+    *out << " percent " << parts.percent << " number " << parts.number << " fraction "
+         << parts.fraction.numerator << "/" << parts.fraction.denominator;
+}
+
 namespace {
 
 namespace counts = outcome_counts;
@@ -213,6 +241,63 @@ TEST_P(AllExercises, AnswersHaveThePlainWrittenForm) {
         bool intoPercentage = question.ends_with(" into a percentage");
         EXPECT_EQ(answer.find('%') != std::string::npos, intoPercentage) << question;
         EXPECT_EQ(answer.ends_with('%'), intoPercentage) << question;
+    }
+}
+
+// The parts an exercise must carry, read from its texts alone: the question
+// gives the form and the figures it shows; the answer of a conversion gives the
+// figure the question leaves out.
+std::optional<ExerciseParts> PartsReadFrom(const std::string& question, const std::string& answer) {
+    auto parsed = ParseQuestion(question);
+    if (!parsed) return std::nullopt;
+    ExerciseParts parts{parsed->form, parsed->percent, parsed->number, Fraction{0, 1}};
+    switch (parsed->form) {
+        case ExerciseForm::Calculation:
+        case ExerciseForm::Addition:
+        case ExerciseForm::Subtraction:
+            break;
+        case ExerciseForm::PercentToFraction: {
+            auto fraction = ParseFractionText(answer);
+            if (!fraction) return std::nullopt;
+            parts.fraction = *fraction;
+            break;
+        }
+        case ExerciseForm::FractionToPercent: {
+            if (!answer.ends_with('%')) return std::nullopt;
+            auto percent = ParseNumberText(std::string_view(answer).substr(0, answer.size() - 1));
+            if (!percent) return std::nullopt;
+            parts.percent = *percent;
+            parts.fraction = parsed->fraction;
+            break;
+        }
+    }
+    return parts;
+}
+
+bool IsConversion(ExerciseForm form) {
+    return form == ExerciseForm::PercentToFraction || form == ExerciseForm::FractionToPercent;
+}
+
+// A window that words the question from its parts in another language must
+// ask exactly what the English text asks, and a conversion's fraction must be
+// the one its answer is accepted in: the percentage over 100 in lowest terms.
+TEST_P(AllExercises, PartsSayWhatTheQuestionSays) {
+    const Setting& setting = GetParam();
+    const auto& catalogue = GeneratedCatalogue(setting.kind, setting.limits);
+    // Only the first parts of each question are kept; no conflict means every
+    // later call handed out the same ones.
+    EXPECT_EQ(catalogue.conflicts, 0);
+    for (const auto& [question, answer] : catalogue.answers) {
+        auto expected = PartsReadFrom(question, answer);
+        ASSERT_TRUE(expected) << question << " -> '" << answer << "'";
+        const ExerciseParts& parts = catalogue.parts.at(question);
+        EXPECT_EQ(parts, *expected) << question;
+        if (!IsConversion(parts.form)) continue;
+        const Fraction& fraction = parts.fraction;
+        EXPECT_EQ(std::int64_t{fraction.numerator} * 100,
+                  std::int64_t{parts.percent} * fraction.denominator)
+            << question;
+        EXPECT_EQ(std::gcd(fraction.numerator, fraction.denominator), 1) << question;
     }
 }
 

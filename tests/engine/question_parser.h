@@ -10,13 +10,9 @@
 
 namespace quindle::testing_support {
 
-enum class QuestionForm {
-    Calculation,
-    Addition,
-    Subtraction,
-    PercentToFraction,
-    FractionToPercent
-};
+// A question is read back into the engine's own forms, so that a test can set
+// what the text says beside the parts the generator handed out with it.
+using QuestionForm = ExerciseForm;
 
 struct ParsedQuestion {
     QuestionForm form;

@@ -73,6 +73,8 @@ TEST_P(CheckAnswerTable, JudgesAndWordsTheVerdict) {
     const AnswerCase& c = GetParam();
     Verdict verdict = CheckAnswer(c.typed, c.expected, c.test);
     EXPECT_EQ(verdict.correct, c.correct);
+    // Handed back in both outcomes, for a window that words the verdict itself.
+    EXPECT_EQ(verdict.expected, c.expected);
     if (c.correct) {
         EXPECT_EQ(verdict.text, "Your answer is correct!");
         EXPECT_EQ(verdict.colour, Colour::Lime);
@@ -151,6 +153,10 @@ TEST_P(EvaluateSeriesTable, GivesPercentColourAndSummary) {
     EXPECT_EQ(summary.percent, c.percent);
     EXPECT_EQ(summary.colour, c.colour);
     EXPECT_EQ(summary.text, c.summary);
+    // The counts come back as given, out of the contract too, for a window
+    // that words the summary itself.
+    EXPECT_EQ(summary.correct, c.correct);
+    EXPECT_EQ(summary.questions, c.questions);
 }
 
 // Series the window can score, among them 23 of 40, which scores 57 only when

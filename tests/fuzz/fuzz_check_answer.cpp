@@ -101,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(verdict.text == "False! Correct answer is: " + expected);
         Require(verdict.colour == Colour::Red);
     }
+    Require(verdict.expected == expected);
     return 0;
 }

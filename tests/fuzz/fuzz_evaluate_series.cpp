@@ -1,7 +1,7 @@
 // Drives EvaluateSeries over its whole contract, 1 <= Q <= INT32_MAX and
 // 0 <= C <= Q, and the empty series Q = 0 that lies just outside it, and checks
-// the percentage, the grade colour and the summary line against their
-// definitions (an empty series scores 0%).
+// the percentage, the grade colour, the counts and the summary line against
+// their definitions (an empty series scores 0%).
 //
 // Input: the low two bits of byte 0 give how many of the following bytes (1 to
 // 4) make Q, the next two bits how many make C, both big-endian; C is taken
@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(summary.percent == percent);
     Colour grade = percent >= 60 ? Colour::Lime : percent >= 50 ? Colour::Yellow : Colour::Red;
     Require(summary.colour == grade);
+    Require(summary.correct == correct && summary.questions == questions);
     Require(summary.text == "Correct answers = " + Decimal(correct) + " / " + Decimal(questions) +
                                 "; Success = " + Decimal(percent) + "%");
     return 0;
