@@ -14,6 +14,7 @@
 #include "engine/tick_count.h"
 #include "engine/types.h"
 #include "readable_text.h"
+#include "screen_reader_announcement.h"
 #include "spoken_texts.h"
 #include "window_icon.h"
 
@@ -83,6 +84,12 @@ void GrowForMenuFont(QMainWindow& window) {
     window.resize(window.width(), window.height() - designed + needed);
 }
 
+// The answer field and Start/Next carry the exercise and the evaluation that
+// the window shows, for a screen reader.
+void MirrorShownTexts(TfQuindle& w) {
+    DescribeShownTexts(w.edAnswer, w.btStart, w.edQuestion->text(), w.edEvaluation->text());
+}
+
 // The labels size themselves to their caption, growing to the right from
 // their laid-out corner and keeping their laid-out height.
 void SetCaption(QLabel* label, const QString& caption) {
@@ -108,7 +115,7 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
     DiscardAnswer(w.edAnswer);
     w.edEvaluation->setText(QString::fromStdString(evaluationText));
     SetBackground(w.edEvaluation, evaluationColour);
-    DescribeShownTexts(w);
+    MirrorShownTexts(w);
     w.btStart->setText(QStringLiteral("Start"));
     w.btStart->setEnabled(true);
     w.btSolve->setEnabled(false);
@@ -133,6 +140,14 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
     SetBackground(edQuestion, clForm());
     KeepTextReadable(edDescription);
     GrowForMenuFont(*this);
+    // Eval/Reset is no Tab stop, so it has a key, which no edit of the
+    // answer field uses. It is set here, after the captions: setting a
+    // button's text replaces its shortcut with the text's mnemonic. The key
+    // is named where a screen reader's user looks for it.
+    btReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    btReset->setAccessibleDescription(
+        tr("Shows the score of the series and starts a new one. Shortcut: %1")
+            .arg(btReset->shortcut().toString(QKeySequence::NativeText)));
 
     FormCreate();
 }
@@ -206,7 +221,7 @@ void TfQuindle::btStartClick() {
     sQuestion = exercise.question;
     sAnswer = exercise.answer;
     edQuestion->setText(QString::fromStdString(sQuestion));
-    DescribeShownTexts(*this);
+    MirrorShownTexts(*this);
     edAnswer->setFocus();
     // Emptied once it has the focus: Orca takes a caret move in a field
     // that has the focus by the time it reads the move as a silent focus
@@ -223,7 +238,7 @@ void TfQuindle::btSolveClick() {
         quindle::CheckAnswer(typed, sAnswer, static_cast<quindle::TestKind>(iTest));
     SetBackground(edEvaluation, ColourOf(verdict.colour));
     edEvaluation->setText(QString::fromStdString(verdict.text));
-    DescribeShownTexts(*this);
+    MirrorShownTexts(*this);
     if (verdict.correct) ++iCorrect;
     btSolve->setEnabled(false);
     if (iQuestions >= 5) btReset->setEnabled(true);
@@ -233,4 +248,9 @@ void TfQuindle::btSolveClick() {
 void TfQuindle::btResetClick() {
     const quindle::SeriesSummary summary = quindle::EvaluateSeries(iCorrect, iQuestions);
     NewTest(iTest, summary.text, ColourOf(summary.colour), iQuestions, iCorrect);
+    // The focus ends on Start, where the next series begins, whether it was
+    // there (after Solve) or in the answer field (a question left open).
+    // Announced before the focus moves, the summary is spoken exactly once.
+    AnnounceDescription(btStart, btStart->accessibleDescription());
+    btStart->setFocus();
 }

@@ -2,9 +2,7 @@
 // screen reader.
 #include "spoken_texts.h"
 
-#include <QString>
-
-#include "quindle_u1.h"
+#include <QWidget>
 
 namespace {
 
@@ -19,8 +17,8 @@ void SetDescription(QWidget* control, const QString& description) {
 }
 
 // The answer field takes the focus with each new exercise, so it carries the
-// exercise. Without one it carries the summary, for a learner whose focus
-// stayed in the field while Eval/Reset was pressed for them.
+// exercise. Without one it carries the summary, for a learner who reads the
+// field again after Eval/Reset.
 QString AnswerDescription(const QString& exercise, const QString& evaluation) {
     if (!exercise.isEmpty()) return exercise;
     if (!evaluation.isEmpty()) return evaluation;
@@ -29,12 +27,11 @@ QString AnswerDescription(const QString& exercise, const QString& evaluation) {
 
 }  // namespace
 
-void DescribeShownTexts(TfQuindle& window) {
-    const QString exercise = window.edQuestion->text();
-    const QString evaluation = window.edEvaluation->text();
-    SetDescription(window.edAnswer, AnswerDescription(exercise, evaluation));
+void DescribeShownTexts(QWidget* answerField, QWidget* startNext, const QString& exercise,
+                        const QString& evaluation) {
+    SetDescription(answerField, AnswerDescription(exercise, evaluation));
     // Empty while nothing is judged: Start/Next still has the focus when a
     // new exercise clears the verdict, and a reader would speak any text put
     // there in its place, whereas an emptied description goes unspoken.
-    SetDescription(window.btStart, evaluation);
+    SetDescription(startNext, evaluation);
 }

@@ -3,9 +3,9 @@
 # Orca speaks while a learner works through a series by keyboard: the window
 # and the focused button, the exercise when Start moves the focus into the
 # answer field, the typed characters, Solve, the verdict when the focus
-# returns to Next, and the summary when Eval/Reset is pressed through its
-# accessible action, as a screen reader presses a button outside the Tab
-# order.
+# returns to Next, and the summary, spoken by itself exactly once, when
+# Eval/Reset is clicked and when it is pressed by its key, with the focus on
+# Next or in the answer field.
 #
 # Speech goes through speech-dispatcher and espeak-ng into ALSA's null device;
 # what Orca said is read from its debug log.
@@ -106,14 +106,32 @@ step() { "$@"; sleep 1.5; }
 step xdotool windowfocus --sync "$window"
 sleep 1
 typed=42
-for _ in 1 2 3 4 5; do
-    step xdotool key space
-    step xdotool type --delay 200 "$typed"
-    step xdotool key Tab
-    step xdotool key space
-done
+# A series of five questions, each answered with the same digits.
+play_series() {
+    for _ in 1 2 3 4 5; do
+        step xdotool key space
+        step xdotool type --delay 200 "$typed"
+        step xdotool key Tab
+        step xdotool key space
+    done
+}
+# Eval/Reset is clicked after a series of five; pressed by its key after the
+# next, with the focus staying on Next; and by its key after a third, with a
+# sixth question open and the focus in the answer field. Where Am I (KP_Enter) after each closes what
+# Orca said for the press itself.
+play_series
 step "$python" "$here/atspi.py" click "Quindle Trainer" Eval/Reset ||
-    fail "no Eval/Reset button to press through its accessible action"
+    fail "no Eval/Reset button to click"
+sleep 1.5
+step xdotool key KP_Enter
+play_series
+step xdotool key ctrl+r
+sleep 1.5
+step xdotool key KP_Enter
+play_series
+step xdotool key space
+step xdotool type --delay 200 "$typed"
+step xdotool key ctrl+r
 sleep 1.5
 step xdotool key KP_Enter
 
@@ -150,26 +168,57 @@ expect() {
     fail "Orca never said '$2' where expected"
 }
 
-expect '^Quindle Trainer frame\.$' "Quindle Trainer frame"
-expect '^Start push button\.$' "Start push button"
-for question in 1 2 3 4 5; do
-    expect '^Your answer text\.$' "Your answer text (question $question)"
-    expect '^Calculate ([0-9]+)% of ([0-9]+)\.$' "the exercise of question $question"
-    answer=$((matched[1] * matched[2] / 100))
+# One question: the answer field and its exercise, the typed digits, and
+# unless it is left open, Solve and the verdict with Next. Counts the right
+# answers in `correct`.
+expect_question() {
+    expect '^Your answer text\.$' "Your answer text (question $1)"
+    expect '^Calculate ([0-9]+)% of ([0-9]+)\.$' "the exercise of question $1"
+    local answer=$((matched[1] * matched[2] / 100))
     expect '^4$' "the typed 4"
     expect '^2$' "the typed 2"
-    expect '^Solve push button\.$' "Solve push button (question $question)"
-    expect '^Next push button\.$' "Next push button (question $question)"
+    [ "${2:-}" = open ] && return 0
+    expect '^Solve push button\.$' "Solve push button (question $1)"
+    expect '^Next push button\.$' "Next push button (question $1)"
     if [ "$answer" = "$typed" ]; then
         expect '^Your answer is correct!$' "the verdict: correct"
-        correct=$((${correct:-0} + 1))
+        correct=$((correct + 1))
     else
         expect "^False! Correct answer is: $answer\\.$" "the verdict: correct answer $answer"
     fi
-done
-correct=${correct:-0}
-# Orca 43 speaks no change of a description under the focus that Qt 6.4
-# reports, so the summary on Start is heard with Where Am I (KP_Enter).
-expect "^Start push button Correct answers = $correct / 5; Success = $((correct * 20))%\$" \
-    "the summary with Where Am I"
-echo "PASS: Orca spoke the window, the exercises, the verdicts and the summary"
+}
+
+# What Orca said for Eval/Reset, up to Where Am I, which reads the summary
+# as Start's description: the summary by itself, exactly once.
+expect_summary_once() {
+    local summary=$1 how=$2 from=$at
+    expect "^Start push button ${summary//./\\.}\$" "the summary with Where Am I after $how"
+    local count=0 i
+    for ((i = from; i < at - 1; i++)); do
+        [[ ${spoken[i]} == *"$summary"* ]] && count=$((count + 1))
+    done
+    [ "$count" -eq 1 ] || {
+        printf '    %s\n' "${spoken[@]:from:at-from}" >&2
+        fail "Orca spoke the summary $count times for Eval/Reset $how, not once"
+    }
+}
+
+expect '^Quindle Trainer frame\.$' "Quindle Trainer frame"
+expect '^Start push button\.$' "Start push button"
+correct=0
+for question in 1 2 3 4 5; do expect_question "$question"; done
+expect_summary_once "Correct answers = $correct / 5; Success = $((correct * 20))%" \
+    "clicked"
+
+correct=0
+for question in 1 2 3 4 5; do expect_question "$question"; done
+expect_summary_once "Correct answers = $correct / 5; Success = $((correct * 20))%" \
+    "by its key with the focus on Next"
+
+correct=0
+for question in 1 2 3 4 5; do expect_question "$question"; done
+expect_question 6 open
+# No share of six ends in a half, so rounding up is rounding half to even.
+expect_summary_once "Correct answers = $correct / 6; Success = $(((correct * 200 + 6) / 12))%" \
+    "by its key from the answer field"
+echo "PASS: Orca spoke the window, the exercises, the verdicts and each summary once"

@@ -122,6 +122,7 @@ private slots:
     void controls();
     void readsTheExerciseVerdictAndSummary();
     void buttonNamesFollowTheirCaptions();
+    void evalResetOffersItsKeyWithItsAction();
     void answerFieldDescribesEachExerciseBeforeItTakesTheFocus_data();
     void answerFieldDescribesEachExerciseBeforeItTakesTheFocus();
     void startNextCarriesTheVerdictBeforeItTakesTheFocus_data();
@@ -159,7 +160,8 @@ void AccessibilityTest::controls_data() {
     // the desktop by voice can say what they see.
     row("btStart", "Start", "", QAccessible::Button);
     row("btSolve", "Solve", "", QAccessible::Button);
-    row("btReset", "Eval/Reset", "Shows the score of the series and starts a new one",
+    row("btReset", "Eval/Reset",
+        "Shows the score of the series and starts a new one. Shortcut: Ctrl+R",
         QAccessible::Button);
 }
 
@@ -215,6 +217,15 @@ void AccessibilityTest::buttonNamesFollowTheirCaptions() {
     for (const char* button : {"btSolve", "btReset"})
         QCOMPARE(Interface(button)->text(QAccessible::Name),
                  Control<QPushButton>(window.get(), button)->text());
+}
+
+void AccessibilityTest::evalResetOffersItsKeyWithItsAction() {
+    // AT-SPI reads a button's key from its press action.
+    QAccessibleActionInterface* actions = Interface("btReset")->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QStringLiteral("Ctrl+R")});
+    QCOMPARE(window->btReset->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 
 void AccessibilityTest::answerFieldDescribesEachExerciseBeforeItTakesTheFocus_data() {
@@ -340,17 +351,22 @@ void AccessibilityTest::theFocusedControlCarriesTheSummary() {
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(window->edEvaluation->text(), summary);
-        QCOMPARE(window->focusWidget(), focusBefore);
     } else {
         Click(window->btReset);
         QCOMPARE(window->edEvaluation->text(), summary);
     }
-    QWidget* focused = window->focusWidget();
-    QVERIFY(focused != nullptr);
-    QVERIFY2(Spoken(focused).contains(summary), qPrintable(Spoken(focused)));
-    // A control that kept the focus has the summary spoken as its
-    // description changes.
-    if (focused == focusBefore) QVERIFY(IndexOf(focused, QAccessible::DescriptionChanged) >= 0);
+    // Wherever the focus was, it ends on Start, which carries the summary.
+    QCOMPARE(window->focusWidget(), window->btStart);
+    QVERIFY2(Spoken(window->btStart).contains(summary), qPrintable(Spoken(window->btStart)));
+    const int described = IndexOf(window->btStart, QAccessible::DescriptionChanged);
+    QVERIFY(described >= 0);
+    // Where the focus moves, the reader meets the new description with it.
+    if (focusBefore != window->btStart) {
+        const int focused = IndexOf(window->btStart, QAccessible::Focus);
+        QVERIFY2(described < focused,
+                 qPrintable(
+                     QStringLiteral("description event %1, focus %2").arg(described).arg(focused)));
+    }
 }
 
 void AccessibilityTest::noDescriptionOutlivesItsText_data() {

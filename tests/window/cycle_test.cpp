@@ -68,6 +68,12 @@ class CycleTest : public QObject {
         QCOMPARE(window->iCorrect, 0);
     }
     QColor Form() const { return window->palette().color(QPalette::Window); }
+    // Eval/Reset's key, pressed wherever the focus is. A button pressed by
+    // its key shows itself down and clicks a moment later.
+    void PressEvalResetKey() {
+        QTest::keyClick(window->focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    }
+    static constexpr int kAnimatedClickMs = 100;
 
 private slots:
     void init();
@@ -90,6 +96,11 @@ private slots:
     void evalResetShowsTheGrade_data();
     void evalResetShowsTheGrade();
     void tabCyclesStartAnswerSolve();
+    void tabLeavesEvalResetOutOnceEnabled();
+    void evalResetKeyEndsTheSeries_data();
+    void evalResetKeyEndsTheSeries();
+    void evalResetKeyDoesNothingWhileDisabled_data();
+    void evalResetKeyDoesNothingWhileDisabled();
     void enterAndEscapeTriggerNothing();
 };
 
@@ -394,6 +405,72 @@ void CycleTest::tabCyclesStartAnswerSolve() {
     QCOMPARE(window->focusWidget(), btStart);
     QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
     QCOMPARE(window->focusWidget(), btSolve);
+}
+
+void CycleTest::tabLeavesEvalResetOutOnceEnabled() {
+    for (int n = 0; n < 5; ++n) Question(Reply::Right);
+    Click(btStart);
+    QVERIFY(btReset->isEnabled());
+    QCOMPARE(window->focusWidget(), edAnswer);
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{btSolve, btStart, edAnswer, btSolve, btStart}) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), next);
+    }
+}
+
+void CycleTest::evalResetKeyEndsTheSeries_data() {
+    QTest::addColumn<bool>("sixthOpen");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("focus on Next after the fifth Solve")
+        << false << "Correct answers = 4 / 5; Success = 80%" << kLime;
+    QTest::newRow("focus in the answer field, sixth question open")
+        << true << "Correct answers = 4 / 6; Success = 67%" << kLime;
+}
+
+void CycleTest::evalResetKeyEndsTheSeries() {
+    QFETCH(bool, sixthOpen);
+    QFETCH(QString, summary);
+    QFETCH(QColor, colour);
+    for (Reply reply : {Reply::Right, Reply::Wrong, Reply::Right, Reply::Right, Reply::Right})
+        Question(reply);
+    if (sixthOpen) {
+        QTest::keyClick(btStart, Qt::Key_Space);
+        TypeAnswer(edAnswer, QString::fromStdString(window->sAnswer));
+    }
+    QCOMPARE(window->focusWidget(), sixthOpen ? static_cast<QWidget*>(edAnswer) : btStart);
+    PressEvalResetKey();
+    QTRY_COMPARE(window->iQuestions, 0);
+    ExpectFresh(summary, colour);
+    // The next series starts from the button that starts it.
+    QCOMPARE(window->focusWidget(), btStart);
+}
+
+void CycleTest::evalResetKeyDoesNothingWhileDisabled_data() {
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("fresh test") << 0 << false;
+    QTest::newRow("first question open, answer typed") << 0 << true;
+    QTest::newRow("four answered") << 4 << false;
+    QTest::newRow("fifth question open, answer typed") << 4 << true;
+}
+
+void CycleTest::evalResetKeyDoesNothingWhileDisabled() {
+    QFETCH(int, answered);
+    QFETCH(bool, open);
+    for (int n = 0; n < answered; ++n) Question(Reply::Right);
+    if (open) {
+        QTest::keyClick(btStart, Qt::Key_Space);
+        TypeAnswer(edAnswer, QStringLiteral("12"));
+    }
+    QVERIFY(!btReset->isEnabled());
+    const Snapshot before = Take(*window);
+    PressEvalResetKey();
+    QVERIFY(!btReset->isDown());
+    QTest::qWait(3 * kAnimatedClickMs);
+    const Snapshot after = Take(*window);
+    QVERIFY2(after == before, qPrintable(Describe(after)));
 }
 
 void CycleTest::enterAndEscapeTriggerNothing() {
