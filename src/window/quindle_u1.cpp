@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <QAction>
 
 #include "engine/generators.h"
 #include "engine/random_source.h"
@@ -17,26 +18,11 @@
 #include "screen_reader_announcement.h"
 #include "spoken_texts.h"
 #include "window_icon.h"
+#include "wording.h"
 
 TfQuindle* fQuindle = nullptr;
 
 namespace {
-
-// Titles and texts of test kinds 1 to 3, stored from index 0.
-constexpr std::array<const char*, 3> TestTitles = {
-    "Percentage calculation",
-    "Percentage operations",
-    "Percentage conversion",
-};
-
-constexpr std::array<std::array<const char*, 2>, 3> TestTexts = {{
-    {"Calculate a given percentage of a given number.", "Ex: Calculate 5% of 60; result = 3."},
-    {"Add/subtract a given percentage to/from a given number.",
-     "Ex: Subtract 5% from 60; result = 57."},
-    {"Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as "
-     "possible.",
-     "Ex: Convert 5% to a fraction; result = 1/20."},
-}};
 
 QColor ColourOf(quindle::Colour colour) {
     switch (colour) {
@@ -87,7 +73,8 @@ void GrowForMenuFont(QMainWindow& window) {
 // The answer field and Start/Next carry the exercise and the evaluation that
 // the window shows, for a screen reader.
 void MirrorShownTexts(TfQuindle& w) {
-    DescribeShownTexts(w.edAnswer, w.btStart, w.edQuestion->text(), w.edEvaluation->text());
+    DescribeShownTexts(w.edAnswer, w.btStart, w.edQuestion->text(), w.edEvaluation->text(),
+                       Wording::AnswerHint());
 }
 
 // The labels size themselves to their caption, growing to the right from
@@ -106,17 +93,19 @@ QColor clForm() {
 void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluationColour,
              std::int32_t& questions, std::int32_t& correct) {
     TfQuindle& w = *fQuindle;
-    SetCaption(w.laTest, QString::fromLatin1(TestTitles[testKind - 1]));
+    // A test's title is the caption of its Test menu item.
+    const std::array<QAction*, 3> testItems = {w.mTestCalc, w.mTestOperation, w.mTestConversion};
+    SetCaption(w.laTest, testItems[static_cast<std::size_t>(testKind - 1)]->text());
     w.edDescription->clear();
-    w.edDescription->appendPlainText(QString::fromLatin1(TestTexts[testKind - 1][0]));
-    w.edDescription->appendPlainText(QString::fromLatin1(TestTexts[testKind - 1][1]));
-    SetCaption(w.laQuestion, QStringLiteral("Question"));
+    w.edDescription->appendPlainText(Wording::TestDescription(testKind));
+    w.edDescription->appendPlainText(Wording::TestExample(testKind));
+    SetCaption(w.laQuestion, Wording::QuestionHeading());
     w.edQuestion->clear();
     DiscardAnswer(w.edAnswer);
     w.edEvaluation->setText(QString::fromStdString(evaluationText));
     SetBackground(w.edEvaluation, evaluationColour);
     MirrorShownTexts(w);
-    w.btStart->setText(QStringLiteral("Start"));
+    w.btStart->setText(Wording::StartCaption());
     w.btStart->setEnabled(true);
     w.btSolve->setEnabled(false);
     w.btReset->setEnabled(false);
@@ -146,8 +135,7 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
     // is named where a screen reader's user looks for it.
     btReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     btReset->setAccessibleDescription(
-        tr("Shows the score of the series and starts a new one. Shortcut: %1")
-            .arg(btReset->shortcut().toString(QKeySequence::NativeText)));
+        Wording::EvalResetDescription(btReset->shortcut().toString(QKeySequence::NativeText)));
 
     FormCreate();
 }
@@ -203,31 +191,27 @@ void TfQuindle::mSettingsPercentClick() {
 }
 
 void TfQuindle::mHelpAboutClick() {
-    // Qt's message label lays out CR LF as one line break and draws no glyph for
-    // the carriage return, so the breaks keep their classic form.
-    const QString message = QStringLiteral(
-        "Mathematics trainer: Generation of arithmetic exercises concerning percentages.\r\n\r\n"
-        "Version 1.0, February 2019.");
-    QMessageBox::information(this, QStringLiteral("About \"Quindle\""), message, QMessageBox::Ok);
+    QMessageBox::information(this, Wording::AboutTitle(), Wording::AboutMessage(),
+                             QMessageBox::Ok);
 }
 
 void TfQuindle::btStartClick() {
     ++iQuestions;
-    SetCaption(laQuestion, QStringLiteral("Question ") + QString::number(iQuestions));
+    SetCaption(laQuestion, Wording::QuestionNumber(iQuestions));
     edEvaluation->clear();
     SetBackground(edEvaluation, clForm());
     const quindle::Exercise exercise =
         quindle::GenerateExercise(static_cast<quindle::TestKind>(iTest), iMaxNumber, iMaxPercent);
     sQuestion = exercise.question;
     sAnswer = exercise.answer;
-    edQuestion->setText(QString::fromStdString(sQuestion));
+    edQuestion->setText(Wording::Exercise(exercise.parts));
     MirrorShownTexts(*this);
     edAnswer->setFocus();
     // Emptied once it has the focus: Orca takes a caret move in a field
     // that has the focus by the time it reads the move as a silent focus
     // change, and would then never speak the field and its exercise.
     DiscardAnswer(edAnswer);
-    btStart->setText(QStringLiteral("Next"));
+    btStart->setText(Wording::NextCaption());
     btSolve->setEnabled(true);
     if (iQuestions > 5) btReset->setEnabled(true);
 }
@@ -237,7 +221,7 @@ void TfQuindle::btSolveClick() {
     const quindle::Verdict verdict =
         quindle::CheckAnswer(typed, sAnswer, static_cast<quindle::TestKind>(iTest));
     SetBackground(edEvaluation, ColourOf(verdict.colour));
-    edEvaluation->setText(QString::fromStdString(verdict.text));
+    edEvaluation->setText(Wording::Verdict(verdict));
     MirrorShownTexts(*this);
     if (verdict.correct) ++iCorrect;
     btSolve->setEnabled(false);
@@ -247,7 +231,8 @@ void TfQuindle::btSolveClick() {
 
 void TfQuindle::btResetClick() {
     const quindle::SeriesSummary summary = quindle::EvaluateSeries(iCorrect, iQuestions);
-    NewTest(iTest, summary.text, ColourOf(summary.colour), iQuestions, iCorrect);
+    NewTest(iTest, Wording::Summary(summary).toStdString(), ColourOf(summary.colour), iQuestions,
+            iCorrect);
     // The focus ends on Start, where the next series begins, whether it was
     // there (after Solve) or in the answer field (a question left open).
     // Announced before the focus moves, the summary is spoken exactly once.

@@ -6,9 +6,6 @@
 
 namespace {
 
-// What the answer field says while it has neither an exercise nor a summary.
-const char* const kAnswerHint = "Type the answer here, then press Solve";
-
 // Qt tells assistive technology about a new description itself; setting an
 // unchanged one would make some readers repeat it, so it is left alone.
 void SetDescription(QWidget* control, const QString& description) {
@@ -19,17 +16,18 @@ void SetDescription(QWidget* control, const QString& description) {
 // The answer field takes the focus with each new exercise, so it carries the
 // exercise. Without one it carries the summary, for a learner who reads the
 // field again after Eval/Reset.
-QString AnswerDescription(const QString& exercise, const QString& evaluation) {
+QString AnswerDescription(const QString& exercise, const QString& evaluation,
+                          const QString& answerHint) {
     if (!exercise.isEmpty()) return exercise;
     if (!evaluation.isEmpty()) return evaluation;
-    return QString::fromLatin1(kAnswerHint);
+    return answerHint;
 }
 
 }  // namespace
 
 void DescribeShownTexts(QWidget* answerField, QWidget* startNext, const QString& exercise,
-                        const QString& evaluation) {
-    SetDescription(answerField, AnswerDescription(exercise, evaluation));
+                        const QString& evaluation, const QString& answerHint) {
+    SetDescription(answerField, AnswerDescription(exercise, evaluation, answerHint));
     // Empty while nothing is judged: Start/Next still has the focus when a
     // new exercise clears the verdict, and a reader would speak any text put
     // there in its place, whereas an emptied description goes unspoken.

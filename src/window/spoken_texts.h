@@ -18,5 +18,6 @@ class QWidget;
 // focus and speaks it once. Where the focus stays on Start/Next while its
 // description changes, as on Eval/Reset pressed from there, the window
 // announces the summary itself (screen_reader_announcement.h).
+// The answer field says `answerHint` while there is neither.
 void DescribeShownTexts(QWidget* answerField, QWidget* startNext, const QString& exercise,
-                        const QString& evaluation);
+                        const QString& evaluation, const QString& answerHint);

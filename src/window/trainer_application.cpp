@@ -1,5 +1,7 @@
 #include "trainer_application.h"
 
+#include <QLocale>
+
 #include "screen_scaling.h"
 
 namespace quindle {
@@ -14,6 +16,8 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
     // (Qt takes it from the program's name), so the desktop entry names that
     // class in StartupWMClass.
     setDesktopFileName(QStringLiteral(QUINDLE_APP_ID));
+    // Before the window exists, whose layout takes its texts as it is built.
+    translators.Install(QLocale::system().uiLanguages());
 }
 
 }  // namespace quindle

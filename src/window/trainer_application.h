@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "no_display.h"
+#include "desktop_language.h"
 
 namespace quindle {
 
@@ -17,11 +18,14 @@ struct BeforeTheApplication {
 }  // namespace detail
 
 // Leaves scaling to the system, says in one line when there is no display,
-// and names the desktop entry, whose id Wayland compositors match the window
-// to its launcher and icon by.
+// names the desktop entry, whose id Wayland compositors match the window to
+// its launcher and icon by, and speaks the desktop's language.
 class TrainerApplication : private detail::BeforeTheApplication, public QApplication {
 public:
     TrainerApplication(int& argc, char** argv);
+
+private:
+    UiTranslators translators;
 };
 
 }  // namespace quindle

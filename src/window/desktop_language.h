@@ -1,0 +1,29 @@
+// The language of the trainer's texts: the desktop's, where the trainer has a
+// translation for it, and English otherwise.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+// Which of `available` translations (language names as in the file names:
+// "de", "pt_BR") serves a desktop that prefers `uiLanguages` (BCP 47 tags,
+// most wanted first, as QLocale::uiLanguages() gives them). Empty where
+// English, or no language the trainer has, comes first.
+QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& available);
+
+// Holds the trainer's translator and Qt's own while they are installed.
+class UiTranslators {
+public:
+    // Installs the translation ChooseTranslation picks among those built into
+    // the trainer, with Qt's translation of its own texts where the system
+    // has one. Installs nothing for English. Returns the language installed.
+    QString Install(const QStringList& uiLanguages);
+
+    // The translations built into the trainer.
+    static QStringList Available();
+
+private:
+    QTranslator own;
+    QTranslator qt;
+};
