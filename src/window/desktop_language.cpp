@@ -33,10 +33,10 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& ava
 
 QStringList UiTranslators::Available() {
     QStringList languages;
-    const QStringList files = QDir(QString::fromLatin1(kResourceFolder))
-                                  .entryList({QString::fromLatin1(kFilePrefix) + QLatin1String("*.qm")});
-    for (const QString& file : files)
-        languages << file.mid(int(qstrlen(kFilePrefix))).chopped(3);
+    const QStringList files =
+        QDir(QString::fromLatin1(kResourceFolder))
+            .entryList({QString::fromLatin1(kFilePrefix) + QLatin1String("*.qm")});
+    for (const QString& file : files) languages << file.mid(int(qstrlen(kFilePrefix))).chopped(3);
     return languages;
 }
 

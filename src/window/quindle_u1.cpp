@@ -1,13 +1,13 @@
 // Test selection, settings, About and the question cycle of the trainer window.
 #include "quindle_u1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <algorithm>
 #include <array>
-#include <QAction>
 
 #include "engine/generators.h"
 #include "engine/random_source.h"
@@ -191,8 +191,7 @@ void TfQuindle::mSettingsPercentClick() {
 }
 
 void TfQuindle::mHelpAboutClick() {
-    QMessageBox::information(this, Wording::AboutTitle(), Wording::AboutMessage(),
-                             QMessageBox::Ok);
+    QMessageBox::information(this, Wording::AboutTitle(), Wording::AboutMessage(), QMessageBox::Ok);
 }
 
 void TfQuindle::btStartClick() {

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "no_display.h"
 #include "desktop_language.h"
+#include "no_display.h"
 
 namespace quindle {
 

@@ -1,6 +1,5 @@
 #include "wording.h"
 
-
 namespace {
 
 // Numbers are plain decimal digits in every language, as the learner types
@@ -20,8 +19,9 @@ QString Wording::TestDescription(std::int32_t testKind) {
         case 2:
             return tr("Add/subtract a given percentage to/from a given number.");
         case 3:
-            return tr("Convert a percentage into a fraction or vice-versa. Reduce the fraction "
-                      "as much as possible.");
+            return tr(
+                "Convert a percentage into a fraction or vice-versa. Reduce the fraction "
+                "as much as possible.");
     }
     return tr("Calculate a given percentage of a given number.");
 }

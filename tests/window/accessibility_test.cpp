@@ -66,8 +66,7 @@ class AccessibilityTest : public QObject {
     QString Value(const char* name) { return Interface(name)->text(QAccessible::Value); }
 
     void Solve(bool right) {
-        TypeAnswer(window->edAnswer,
-                   QString::fromStdString(right ? window->sAnswer : window->sAnswer + "0"));
+        TypeReply(*window, right);
         QTest::keyClick(window->edAnswer, Qt::Key_Tab);
         QTest::keyClick(window->btSolve, Qt::Key_Space);
     }

@@ -50,8 +50,7 @@ class CycleTest : public QObject {
     void Question(Reply reply) {
         Click(btStart);
         if (reply == Reply::Skip) return;
-        const std::string answer = window->sAnswer;
-        TypeAnswer(edAnswer, QString::fromStdString(reply == Reply::Right ? answer : answer + "0"));
+        TypeReply(*window, reply == Reply::Right);
         Click(btSolve);
     }
     void ExpectFresh(const QString& evaluation, const QColor& colour) {

@@ -20,8 +20,7 @@ int main(int argc, char* argv[]) {
     // Two questions answered, one right and one wrong, and the third right.
     for (const bool right : {true, false, true}) {
         Click(window->btStart);
-        const std::string answer = window->sAnswer;
-        TypeAnswer(window->edAnswer, QString::fromStdString(right ? answer : answer + "0"));
+        TypeReply(*window, right);
         Click(window->btSolve);
     }
     QTest::qWait(100);

@@ -1,0 +1,352 @@
+// The trainer in each of its translations, loaded as the program loads them:
+// complete translation files whose placeholders match their sources, every
+// text shown or spoken in the language, every text fitting the fixed layout,
+// and exercises that name the engine's numbers in the engine's roles.
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "all_exercises.h"
+#include "desktop_language.h"
+#include "engine/scoring.h"
+#include "window_fixture.h"
+#include "wording.h"
+
+using namespace quindle_test;
+
+namespace {
+
+QStringList Languages() {
+    return QString::fromLatin1(QUINDLE_LANGUAGES).split(QLatin1Char(','));
+}
+
+// The desktop's language list as QLocale gives it for a language name.
+QStringList UiLanguagesOf(const QString& language) {
+    return {QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))};
+}
+
+// Each placeholder of a Qt text (%1 to %99) with how often it occurs.
+std::map<QString, int> Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?"));
+    std::map<QString, int> found;
+    for (const auto& match : placeholder.globalMatch(text)) ++found[match.captured()];
+    return found;
+}
+
+// The room a single-line field leaves its text, by the rule QLineEdit paints
+// with: the style's contents rectangle less the text margins and the field's
+// own margin of 2 pixels on either side.
+int TextRoom(QLineEdit* field) {
+    QStyleOptionFrame panel;
+    panel.initFrom(field);
+    panel.rect = field->rect();
+    panel.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, field);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (field->isReadOnly()) panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &panel, field);
+    const QMargins margins = field->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// QLineEdit scrolls a text whose rounded width plus one exceeds its room.
+bool FitsField(QLineEdit* field, const QString& text) {
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(text);
+    return qRound(width) + 1 <= TextRoom(field);
+}
+
+// The width Qt's styles ask of a push button for its caption, without the
+// minimum width they add for looks.
+bool FitsButton(QPushButton* button, const QString& caption) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    const qreal width = QFontMetricsF(button->font()).horizontalAdvance(caption);
+    return qCeil(width) + 2 * margin + 2 * frame <= button->width();
+}
+
+// What an exercise's question names: both conversion forms name only one
+// side, the percentage or the fraction.
+quindle::ExerciseParts Named(quindle::ExerciseParts parts) {
+    if (parts.form == quindle::ExerciseForm::PercentToFraction) parts.fraction = {0, 1};
+    if (parts.form == quindle::ExerciseForm::FractionToPercent) parts.percent = 0;
+    return parts;
+}
+
+// Reads an exercise's numbers back by what surrounds them in any language: a
+// fraction has its slash, a percentage its sign (after at most one space), and
+// the number of a calculation or operation is the one plain number left. A
+// number too many, or one missing, reads back as an impossible percentage.
+quindle::ExerciseParts ReadBack(const QString& exercise, quindle::ExerciseForm form) {
+    static const QRegularExpression fraction(QStringLiteral("(\\d+)/(\\d+)"));
+    static const QRegularExpression percent(QStringLiteral("(\\d+)[ \\x{00A0}\\x{202F}]?%"));
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    quindle::ExerciseParts parts{form, 0, 0, {0, 1}};
+    int fractions = 0, percents = 0, numbers = 0;
+    QString rest = exercise;
+    for (const auto& match : fraction.globalMatch(rest)) {
+        parts.fraction = {match.captured(1).toInt(), match.captured(2).toInt()};
+        ++fractions;
+    }
+    rest.replace(fraction, QStringLiteral(" "));
+    for (const auto& match : percent.globalMatch(rest)) {
+        parts.percent = match.captured(1).toInt();
+        ++percents;
+    }
+    rest.replace(percent, QStringLiteral(" "));
+    for (const auto& match : number.globalMatch(rest)) {
+        parts.number = match.captured().toInt();
+        ++numbers;
+    }
+    using quindle::ExerciseForm;
+    const bool conversion =
+        form == ExerciseForm::PercentToFraction || form == ExerciseForm::FractionToPercent;
+    const int wantedFractions = form == ExerciseForm::FractionToPercent ? 1 : 0;
+    const int wantedPercents = form == ExerciseForm::FractionToPercent ? 0 : 1;
+    const int wantedNumbers = conversion ? 0 : 1;
+    if (fractions != wantedFractions || percents != wantedPercents || numbers != wantedNumbers)
+        parts.percent = -1;
+    return parts;
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<UiTranslators> translators;
+    std::unique_ptr<TfQuindle> window;
+
+    // The window in `language` ("C" for English), with the translators
+    // installed as the trainer installs them.
+    void Open(const QString& language) {
+        window.reset();
+        translators = std::make_unique<UiTranslators>();
+        const QString installed = translators->Install(UiLanguagesOf(language));
+        QCOMPARE(installed, language == QLatin1String("C") ? QString() : language);
+        window = OpenWindow();
+        quindle::SeedRandom(4711);
+    }
+    void Close() {
+        window.reset();
+        translators.reset();
+    }
+
+    static void LanguageRows(bool withEnglish) {
+        QTest::addColumn<QString>("language");
+        if (withEnglish) QTest::newRow("C") << QStringLiteral("C");
+        for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Every text the window shows or a screen reader speaks at rest, named
+    // by where it stands, with the About box's.
+    std::map<QString, QString> RestingTexts() {
+        std::map<QString, QString> texts;
+        texts[QStringLiteral("window title")] = window->windowTitle();
+        for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            texts[name] = TextOf(control);
+            texts[name + QStringLiteral(" accessible name")] = control->accessibleName();
+            texts[name + QStringLiteral(" accessible description")] =
+                control->accessibleDescription();
+        }
+        for (QAction* menu : window->menuBar()->actions()) {
+            texts[menu->menu()->objectName()] = menu->text();
+            for (QAction* item : menu->menu()->actions()) texts[item->objectName()] = item->text();
+        }
+        for (QAction* item : {window->mTestOperation, window->mTestConversion}) {
+            item->trigger();
+            texts[item->objectName() + QStringLiteral(" description")] =
+                TextOf(window->edDescription);
+        }
+        texts[QStringLiteral("About title")] = Wording::AboutTitle();
+        texts[QStringLiteral("About message")] = Wording::AboutMessage();
+        window->mTestCalc->trigger();
+        return texts;
+    }
+
+private slots:
+    void cleanup() { Close(); }
+
+    void translationFilesAreComplete_data() { LanguageRows(false); }
+    void translationFilesAreComplete();
+    void everyTextIsInTheLanguage_data() { LanguageRows(false); }
+    void everyTextIsInTheLanguage();
+    void aSeriesRunsInTheLanguage_data() { LanguageRows(false); }
+    void aSeriesRunsInTheLanguage();
+    void everyTextFits_data() { LanguageRows(true); }
+    void everyTextFits();
+    void exercisesNameTheEnginesNumbers_data() { LanguageRows(true); }
+    void exercisesNameTheEnginesNumbers();
+};
+
+void LanguagesTest::translationFilesAreComplete() {
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader ts(&file);
+    QString source, context;
+    int messages = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+        if (ts.name() == QLatin1String("TS"))
+            QCOMPARE(ts.attributes().value(QLatin1String("language")).toString(), language);
+        if (ts.name() == QLatin1String("name")) context = ts.readElementText();
+        if (ts.name() == QLatin1String("source")) source = ts.readElementText();
+        if (ts.name() != QLatin1String("translation")) continue;
+        const QString where = context + QStringLiteral(": ") + source;
+        const QString type = ts.attributes().value(QLatin1String("type")).toString();
+        const QString translation = ts.readElementText();
+        QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(" ") + where));
+        QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
+        const auto wanted = Placeholders(source);
+        QVERIFY2(Placeholders(translation) == wanted, qPrintable(where + " -> " + translation));
+        for (const auto& [placeholder, count] : wanted) QVERIFY2(count == 1, qPrintable(where));
+        ++messages;
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(messages > 0);
+}
+
+void LanguagesTest::everyTextIsInTheLanguage() {
+    QFETCH(QString, language);
+    Open(QStringLiteral("C"));
+    const std::map<QString, QString> english = RestingTexts();
+    Open(language);
+    const std::map<QString, QString> translated = RestingTexts();
+    QTranslator own;
+    QVERIFY(own.load(QStringLiteral(":/i18n/quindle_") + language));
+
+    QCOMPARE(translated.size(), english.size());
+    for (const auto& [where, text] : english) {
+        if (text.isEmpty()) continue;
+        const QString shown = translated.at(where);
+        // A text may read as in English only where the translation says so.
+        const bool keptByTranslation = own.translate("TfQuindle", qPrintable(text)) == text ||
+                                       own.translate("Wording", qPrintable(text)) == text;
+        QVERIFY2(shown != text || keptByTranslation,
+                 qPrintable(where + QStringLiteral(" is still English: ") + text));
+    }
+}
+
+void LanguagesTest::aSeriesRunsInTheLanguage() {
+    QFETCH(QString, language);
+    Open(language);
+    QCOMPARE(window->laTest->text(), window->mTestCalc->text());
+    for (int n = 1; n <= 5; ++n) {
+        Click(window->btStart);
+        const QString exercise = window->edQuestion->text();
+        QVERIFY(exercise != QString::fromStdString(window->sQuestion));
+        QCOMPARE(window->laQuestion->text(), Wording::QuestionNumber(n));
+        QCOMPARE(window->btStart->text(), Wording::NextCaption());
+        // The screen reader hears the exercise as shown.
+        QCOMPARE(window->edAnswer->accessibleDescription(), exercise);
+        TypeReply(*window, n % 2 == 1);
+        Click(window->btSolve);
+        const QString verdict = window->edEvaluation->text();
+        if (n % 2 == 1) {
+            QVERIFY(verdict != QStringLiteral("Your answer is correct!"));
+        } else {
+            // The answer the verdict calls right is what the learner may type.
+            QVERIFY(verdict.contains(QString::fromStdString(window->sAnswer)));
+            QVERIFY(!verdict.contains(QStringLiteral("Correct answer is")));
+        }
+        QCOMPARE(window->btStart->accessibleDescription(), verdict);
+    }
+    QTest::keyClick(window->focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(window->iQuestions, 0);
+    const QString summary = window->edEvaluation->text();
+    const quindle::SeriesSummary expected = quindle::EvaluateSeries(3, 5);
+    QCOMPARE(summary, Wording::Summary(expected));
+    QVERIFY(summary != QString::fromStdString(expected.text));
+    QVERIFY(summary.contains(QStringLiteral("3 / 5")));
+    QCOMPARE(window->btStart->accessibleDescription(), summary);
+    QCOMPARE(window->btStart->text(), Wording::StartCaption());
+    const QString key = window->btReset->shortcut().toString(QKeySequence::NativeText);
+    QVERIFY(window->btReset->accessibleDescription().contains(key));
+}
+
+void LanguagesTest::everyTextFits() {
+    QFETCH(QString, language);
+    Open(language);
+    QStringList cut;
+
+    for (const auto& [question, made] : AllExercises()) {
+        const QString exercise = Wording::Exercise(made.parts);
+        if (!FitsField(window->edQuestion, exercise)) cut << exercise;
+        quindle::Verdict verdict{false, {}, quindle::Colour::Red, made.answer};
+        if (!FitsField(window->edEvaluation, Wording::Verdict(verdict)))
+            cut << Wording::Verdict(verdict);
+    }
+    const quindle::Verdict right{true, {}, quindle::Colour::Lime, "1"};
+    if (!FitsField(window->edEvaluation, Wording::Verdict(right))) cut << Wording::Verdict(right);
+    for (std::int32_t questions = 1; questions <= 99; ++questions) {
+        for (std::int32_t correct = 0; correct <= questions; ++correct) {
+            const QString summary = Wording::Summary(quindle::EvaluateSeries(correct, questions));
+            if (!FitsField(window->edEvaluation, summary)) cut << summary;
+        }
+    }
+    for (QPushButton* button : {window->btStart, window->btSolve, window->btReset})
+        if (!FitsButton(button, button->text())) cut << button->text();
+    if (!FitsButton(window->btStart, Wording::NextCaption())) cut << Wording::NextCaption();
+    const QFontMetricsF heading(window->StaticText1->font());
+    if (heading.horizontalAdvance(window->StaticText1->text()) >
+        window->StaticText1->contentsRect().width())
+        cut << window->StaticText1->text();
+
+    // Each description, wrapped at the box's width, shows every line of it.
+    QPlainTextEdit* box = window->edDescription;
+    for (QAction* item : {window->mTestCalc, window->mTestOperation, window->mTestConversion}) {
+        item->trigger();
+        const qreal lineRoom = box->viewport()->width() - 2 * box->document()->documentMargin();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                if (block.layout()->lineAt(i).naturalTextWidth() > lineRoom) cut << block.text();
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        if (box->cursorRect(end).bottom() >= box->viewport()->height() ||
+            box->verticalScrollBar()->maximum() != 0)
+            cut << box->toPlainText();
+        // The title label grows with its caption and stays in the window.
+        if (window->laTest->geometry().right() >= window->centralWidget()->width())
+            cut << window->laTest->text();
+    }
+    // The question label, with more questions than a series ever has.
+    window->laQuestion->setText(Wording::QuestionNumber(999));
+    if (window->laQuestion->x() + window->laQuestion->sizeHint().width() >
+        window->centralWidget()->width())
+        cut << window->laQuestion->text();
+    for (QAction* menu : window->menuBar()->actions())
+        if (window->menuBar()->actionGeometry(menu).right() >= window->menuBar()->width())
+            cut << menu->text();
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut or hidden:\n  ") + cut.join("\n  ")));
+}
+
+void LanguagesTest::exercisesNameTheEnginesNumbers() {
+    QFETCH(QString, language);
+    Open(language);
+    for (const auto& [question, made] : AllExercises()) {
+        const QString exercise = Wording::Exercise(made.parts);
+        const quindle::ExerciseParts read = ReadBack(exercise, made.parts.form);
+        const quindle::ExerciseParts expected = Named(made.parts);
+        QVERIFY2(read == expected,
+                 qPrintable(exercise + QStringLiteral(" for ") + QString::fromStdString(question)));
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "languages_test.moc"
