@@ -5,207 +5,207 @@
     <name>TfQuindle</name>
     <message>
         <source>Quindle Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quindle-Trainer</translation>
     </message>
     <message>
         <source>Basic arithmetic operations with percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundrechenarten mit Prozenten.</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Tests</translation>
     </message>
     <message>
         <source>Test description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung des Tests</translation>
     </message>
     <message>
         <source>What the test asks for, with an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Test verlangt, mit einem Beispiel</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Aufgabe</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>The exercise to work out</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe, die du lösen sollst</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Verdict on the answer, or the score of the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung deiner Antwort oder Ergebnis der Runde</translation>
     </message>
     <message>
         <source>Eval/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerten</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Percentage calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozente berechnen</translation>
     </message>
     <message>
         <source>Percentage operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen und vermindern</translation>
     </message>
     <message>
         <source>Percentage conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozente umwandeln</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Limit numbers to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen nur bis 100</translation>
     </message>
     <message>
         <source>Limit percentages to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentsätze nur bis 100</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message>
         <source>Add/subtract a given percentage to/from a given number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhe oder vermindere eine Zahl um einen Prozentsatz.</translation>
     </message>
     <message>
         <source>Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandle einen Prozentsatz in einen Bruch um oder umgekehrt. Kürze den Bruch so weit wie möglich.</translation>
     </message>
     <message>
         <source>Calculate a given percentage of a given number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne einen vorgegebenen Prozentsatz von einer Zahl.</translation>
     </message>
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
         <extracomment>The example must be worded as the operation exercises are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: Vermindere 60 um 5 %; Ergebnis = 57.</translation>
     </message>
     <message>
         <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
         <extracomment>The example must be worded as the conversion exercises are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: Wandle 5 % in einen Bruch um; Ergebnis = 1/20.</translation>
     </message>
     <message>
         <source>Ex: Calculate 5% of 60; result = 3.</source>
         <extracomment>The example must be worded as the calculation exercises are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: Berechne 5 % von 60; Ergebnis = 3.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Question %1</source>
         <extracomment>%1 is the number of the question in the series.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Calculate %1% of %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %1 percent of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Berechne %1 % von %2</translation>
     </message>
     <message>
         <source>Add %1% to %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhe %2 um %1 %</translation>
     </message>
     <message>
         <source>Subtract %1% from %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vermindere %2 um %1 %</translation>
     </message>
     <message>
         <source>Convert %1% into a fraction</source>
         <extracomment>%1 is the percentage; the answer is a fraction such as 1/20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wandle %1 % in einen Bruch um</translation>
     </message>
     <message>
         <source>Convert %1 into a percentage</source>
         <extracomment>%1 is a fraction such as 1/20; the answer is a percentage such as 5%.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wandle %1 in Prozent um</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort ist richtig!</translation>
     </message>
     <message>
         <source>False! Correct answer is: %1</source>
         <extracomment>%1 is the expected answer exactly as the learner would type it (57, 1/20, 5%).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falsch! Die richtige Antwort ist: %1</translation>
     </message>
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 questions; %3 is the success percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten = %1 / %2; Erfolgsquote = %3 %</translation>
     </message>
     <message>
         <source>Type the answer here, then press Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib hier die Antwort ein und drücke dann „Prüfen“</translation>
     </message>
     <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
         <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Ergebnis der Runde und beginnt eine neue. Tastenkürzel: %1</translation>
     </message>
     <message>
         <source>About &quot;Quindle&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Über „Quindle“</translation>
     </message>
     <message>
         <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematiktrainer: erzeugt Rechenaufgaben zur Prozentrechnung.</translation>
     </message>
     <message>
         <source>Version %1, February 2019.</source>
         <extracomment>%1 is the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, Februar 2019.</translation>
     </message>
 </context>
 </TS>

@@ -5,207 +5,207 @@
     <name>TfQuindle</name>
     <message>
         <source>Quindle Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerciseur Quindle</translation>
     </message>
     <message>
         <source>Basic arithmetic operations with percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations de base avec les pourcentages.</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>Test description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du test</translation>
     </message>
     <message>
         <source>What the test asks for, with an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande le test, avec un exemple</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la question</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>The exercise to work out</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exercice à résoudre</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Verdict on the answer, or the score of the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de ta réponse, ou score de la série</translation>
     </message>
     <message>
         <source>Eval/Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Percentage calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de pourcentages</translation>
     </message>
     <message>
         <source>Percentage operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausses et baisses en pourcentage</translation>
     </message>
     <message>
         <source>Percentage conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de pourcentages</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Limit numbers to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres jusqu’à 100</translation>
     </message>
     <message>
         <source>Limit percentages to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentages jusqu’à 100</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message>
         <source>Add/subtract a given percentage to/from a given number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou diminue un nombre d’un pourcentage donné.</translation>
     </message>
     <message>
         <source>Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertis un pourcentage en fraction ou inversement. Simplifie la fraction au maximum.</translation>
     </message>
     <message>
         <source>Calculate a given percentage of a given number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule un pourcentage donné d’un nombre donné.</translation>
     </message>
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
         <extracomment>The example must be worded as the operation exercises are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : Diminue 60 de 5 % ; résultat = 57.</translation>
     </message>
     <message>
         <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
         <extracomment>The example must be worded as the conversion exercises are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : Convertis 5 % en fraction ; résultat = 1/20.</translation>
     </message>
     <message>
         <source>Ex: Calculate 5% of 60; result = 3.</source>
         <extracomment>The example must be worded as the calculation exercises are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ex. : Calcule 5 % de 60 ; résultat = 3.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Question %1</source>
         <extracomment>%1 is the number of the question in the series.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Calculate %1% of %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %1 percent of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 % de %2</translation>
     </message>
     <message>
         <source>Add %1% to %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Augmente %2 de %1 %</translation>
     </message>
     <message>
         <source>Subtract %1% from %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diminue %2 de %1 %</translation>
     </message>
     <message>
         <source>Convert %1% into a fraction</source>
         <extracomment>%1 is the percentage; the answer is a fraction such as 1/20.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convertis %1 % en fraction</translation>
     </message>
     <message>
         <source>Convert %1 into a percentage</source>
         <extracomment>%1 is a fraction such as 1/20; the answer is a percentage such as 5%.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convertis %1 en pourcentage</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta réponse est juste !</translation>
     </message>
     <message>
         <source>False! Correct answer is: %1</source>
         <extracomment>%1 is the expected answer exactly as the learner would type it (57, 1/20, 5%).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faux ! La bonne réponse est : %1</translation>
     </message>
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 questions; %3 is the success percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes = %1 / %2 ; réussite = %3 %</translation>
     </message>
     <message>
         <source>Type the answer here, then press Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape la réponse ici, puis appuie sur « Valider »</translation>
     </message>
     <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
         <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le score de la série et en commence une nouvelle. Raccourci : %1</translation>
     </message>
     <message>
         <source>About &quot;Quindle&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de « Quindle »</translation>
     </message>
     <message>
         <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exerciseur de mathématiques : création d’exercices de calcul sur les pourcentages.</translation>
     </message>
     <message>
         <source>Version %1, February 2019.</source>
         <extracomment>%1 is the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, février 2019.</translation>
     </message>
 </context>
 </TS>
