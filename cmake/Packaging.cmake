@@ -27,7 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sans, whose Arial metrics make every fixed text fit its control.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Without Qt's wayland platform the trainer still runs on a Wayland desktop,
-# through XWayland; with it, natively.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# through XWayland; with it, natively. Qt's translations word Qt's own texts
+# (the answer field's context menu, the message box's button) in the
+# learner's language; without them only the trainer's own texts are.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

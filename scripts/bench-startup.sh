@@ -46,18 +46,33 @@ for ((slot = 0; slot < 2 * batch; slot++)); do
     displays+=(":$display")
 done
 export DISPLAY=${displays[0]} QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"
+# The trainer in English, which loads no translator, and in German, which
+# loads its own and Qt's.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 program_of() { if [ "$1" = floor ]; then echo "$floor"; else echo "$trainer"; fi; }
+start() {
+    if [ "$1" = german ]; then
+        LANGUAGE=de "$probe" "$trainer"
+    else
+        "$probe" "$(program_of "$1")"
+    fi
+}
 
 # One discarded start each fills the font and page caches.
 "$probe" "$trainer" >/dev/null
 "$probe" "$floor" >/dev/null
 # Start-up: one program at a time, so the two never compete for the machine.
 for ((i = 0; i < rounds; i++)); do
-    # Alternating which goes first keeps any drift from favouring one side.
-    if ((i % 2 == 0)); then order=(trainer floor); else order=(floor trainer); fi
+    # Rotating which goes first keeps any drift from favouring one side.
+    case $((i % 3)) in
+        0) order=(trainer floor german) ;;
+        1) order=(floor german trainer) ;;
+        *) order=(german trainer floor) ;;
+    esac
     for who in "${order[@]}"; do
-        "$probe" "$(program_of "$who")" >>"$scratch/$who"
+        start "$who" >>"$scratch/$who"
     done
 done
 # The first 10 s: trainer and floor of a round start together, beside the
@@ -102,6 +117,11 @@ echo "RSS over 10 s: peak RSS up to 10 s after the first frame, $batch rounds at
 report "first frame" trainer floor first_frame_ms ms
 report "RSS at frame" trainer floor hwm_kib KiB
 report "RSS over 10 s" idle-trainer idle-floor idle_hwm_kib KiB
+echo
+echo "The trainer in German (LANGUAGE=de) against the trainer in English, the same rounds;"
+echo "goal for every ratio: at most 1.03"
+report "first frame" german trainer first_frame_ms ms
+report "RSS at frame" german trainer hwm_kib KiB
 
 echo
 # icon_ms is -1 where the window never got an icon.

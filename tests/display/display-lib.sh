@@ -29,6 +29,11 @@ need_tool() {
     command -v "$1" >/dev/null 2>&1 || skip "$1 is not installed (Debian package $2); bash scripts/run-tests.sh installs it"
 }
 
+# The tests look for the trainer's English texts, such as its window title,
+# whatever language the machine running them speaks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # The sanitized build's leak check would report what system libraries keep at
 # exit on a real display; these tests look at the desktop, not at memory.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

@@ -96,7 +96,8 @@ done
 sleep 2
 
 # The test command runs CTest on the offscreen platform; this test needs X.
-QT_QPA_PLATFORM=xcb "$quindle" >"$work/quindle.log" 2>&1 &
+# The trainer speaks English here, whatever the machine's language.
+LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=xcb "$quindle" >"$work/quindle.log" 2>&1 &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --name '^Quindle Trainer$' | head -1) ||
     fail "the trainer's window did not appear (see $work/quindle.log)"

@@ -15,7 +15,9 @@
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "all_exercises.h"
 #include "desktop_language.h"
@@ -42,6 +44,34 @@ std::map<QString, int> Placeholders(const QString& text) {
     std::map<QString, int> found;
     for (const auto& match : placeholder.globalMatch(text)) ++found[match.captured()];
     return found;
+}
+
+// One message of a translation file.
+struct Message {
+    QString source, translation;
+    bool finished = true;
+};
+
+// The messages of the translation file of `language`; none where the file
+// is missing, malformed or for another language.
+std::vector<Message> MessagesOf(const QString& language) {
+    QFile file(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader ts(&file);
+    std::vector<Message> messages;
+    QString source;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+        if (ts.name() == QLatin1String("TS") &&
+            ts.attributes().value(QLatin1String("language")) != language)
+            return {};
+        if (ts.name() == QLatin1String("source")) source = ts.readElementText();
+        if (ts.name() != QLatin1String("translation")) continue;
+        const bool finished = ts.attributes().value(QLatin1String("type")).isEmpty();
+        messages.push_back({source, ts.readElementText(), finished});
+    }
+    if (ts.hasError()) return {};
+    return messages;
 }
 
 // The room a single-line field leaves its text, by the rule QLineEdit paints
@@ -152,9 +182,10 @@ class LanguagesTest : public QObject {
         for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
     }
 
-    // Every text the window shows or a screen reader speaks at rest, named
-    // by where it stands, with the About box's.
-    std::map<QString, QString> RestingTexts() {
+    // Every text the window shows or a screen reader speaks, at rest and
+    // through a series of five, named by where it stands, with the About
+    // box's. The same seed gives the same exercises in every language.
+    std::map<QString, QString> ShownTexts() {
         std::map<QString, QString> texts;
         texts[QStringLiteral("window title")] = window->windowTitle();
         for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
@@ -176,6 +207,23 @@ class LanguagesTest : public QObject {
         texts[QStringLiteral("About title")] = Wording::AboutTitle();
         texts[QStringLiteral("About message")] = Wording::AboutMessage();
         window->mTestCalc->trigger();
+        // Then what a question, a verdict and a summary show and say.
+        for (int n = 1; n <= 5; ++n) {
+            Click(window->btStart);
+            const QString step = QStringLiteral(" in question %1").arg(n);
+            for (QWidget* control :
+                 {static_cast<QWidget*>(window->laQuestion), static_cast<QWidget*>(window->btStart),
+                  static_cast<QWidget*>(window->edQuestion)})
+                texts[control->objectName() + step] = TextOf(control);
+            texts[QStringLiteral("answer field's description") + step] =
+                window->edAnswer->accessibleDescription();
+            TypeReply(*window, n % 2 == 1);
+            Click(window->btSolve);
+            texts[QStringLiteral("verdict") + step] = TextOf(window->edEvaluation);
+        }
+        Click(window->btReset);
+        texts[QStringLiteral("summary")] = TextOf(window->edEvaluation);
+        texts[QStringLiteral("Start after the summary")] = TextOf(window->btStart);
         return texts;
     }
 
@@ -196,49 +244,39 @@ private slots:
 
 void LanguagesTest::translationFilesAreComplete() {
     QFETCH(QString, language);
-    QFile file(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    QXmlStreamReader ts(&file);
-    QString source, context;
-    int messages = 0;
-    while (!ts.atEnd()) {
-        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
-        if (ts.name() == QLatin1String("TS"))
-            QCOMPARE(ts.attributes().value(QLatin1String("language")).toString(), language);
-        if (ts.name() == QLatin1String("name")) context = ts.readElementText();
-        if (ts.name() == QLatin1String("source")) source = ts.readElementText();
-        if (ts.name() != QLatin1String("translation")) continue;
-        const QString where = context + QStringLiteral(": ") + source;
-        const QString type = ts.attributes().value(QLatin1String("type")).toString();
-        const QString translation = ts.readElementText();
-        QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(" ") + where));
-        QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
-        const auto wanted = Placeholders(source);
-        QVERIFY2(Placeholders(translation) == wanted, qPrintable(where + " -> " + translation));
+    const std::vector<Message> messages = MessagesOf(language);
+    QVERIFY(!messages.empty());
+    for (const Message& message : messages) {
+        const QString where = message.source + QStringLiteral(" -> ") + message.translation;
+        QVERIFY2(message.finished, qPrintable(QStringLiteral("unfinished: ") + where));
+        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
+        const auto wanted = Placeholders(message.source);
+        QVERIFY2(Placeholders(message.translation) == wanted, qPrintable(where));
         for (const auto& [placeholder, count] : wanted) QVERIFY2(count == 1, qPrintable(where));
-        ++messages;
     }
-    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
-    QVERIFY(messages > 0);
 }
 
 void LanguagesTest::everyTextIsInTheLanguage() {
     QFETCH(QString, language);
     Open(QStringLiteral("C"));
-    const std::map<QString, QString> english = RestingTexts();
+    const std::map<QString, QString> english = ShownTexts();
     Open(language);
-    const std::map<QString, QString> translated = RestingTexts();
-    QTranslator own;
-    QVERIFY(own.load(QStringLiteral(":/i18n/quindle_") + language));
-
+    const std::map<QString, QString> translated = ShownTexts();
+    // A text may read as in English only where its translation says so, as
+    // French keeps "Question %1".
+    std::vector<QRegularExpression> kept;
+    for (const Message& message : MessagesOf(language)) {
+        if (message.translation != message.source) continue;
+        QStringList pieces = message.source.split(QRegularExpression(QStringLiteral("%[1-9]")));
+        for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+        kept.emplace_back(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".+"))));
+    }
     QCOMPARE(translated.size(), english.size());
     for (const auto& [where, text] : english) {
         if (text.isEmpty()) continue;
-        const QString shown = translated.at(where);
-        // A text may read as in English only where the translation says so.
-        const bool keptByTranslation = own.translate("TfQuindle", qPrintable(text)) == text ||
-                                       own.translate("Wording", qPrintable(text)) == text;
-        QVERIFY2(shown != text || keptByTranslation,
+        const bool keptByTranslation = std::any_of(
+            kept.begin(), kept.end(), [&](const auto& k) { return k.match(text).hasMatch(); });
+        QVERIFY2(translated.at(where) != text || keptByTranslation,
                  qPrintable(where + QStringLiteral(" is still English: ") + text));
     }
 }
