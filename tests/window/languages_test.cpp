@@ -4,6 +4,7 @@
 // and exercises that name the engine's numbers in the engine's roles.
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -236,6 +237,8 @@ private slots:
     void everyTextIsInTheLanguage();
     void aSeriesRunsInTheLanguage_data() { LanguageRows(false); }
     void aSeriesRunsInTheLanguage();
+    void qtsOwnTextsFollow_data() { LanguageRows(false); }
+    void qtsOwnTextsFollow();
     void everyTextFits_data() { LanguageRows(true); }
     void everyTextFits();
     void exercisesNameTheEnginesNumbers_data() { LanguageRows(true); }
@@ -316,6 +319,18 @@ void LanguagesTest::aSeriesRunsInTheLanguage() {
     QCOMPARE(window->btStart->text(), Wording::StartCaption());
     const QString key = window->btReset->shortcut().toString(QKeySequence::NativeText);
     QVERIFY(window->btReset->accessibleDescription().contains(key));
+}
+
+void LanguagesTest::qtsOwnTextsFollow() {
+    QFETCH(QString, language);
+    const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_") + language + QStringLiteral(".qm");
+    if (!QFile::exists(qtFile))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    Open(language);
+    // The answer field's context menu and the message box buttons.
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"));
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
 }
 
 void LanguagesTest::everyTextFits() {
