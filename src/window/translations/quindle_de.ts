@@ -117,17 +117,17 @@
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
         <extracomment>The example must be worded as the operation exercises are.</extracomment>
-        <translation>Beispiel: Vermindere 60 um 5 %; Ergebnis = 57.</translation>
+        <translation>Beispiel: Vermindere 60 um 5&#xa0;%; Ergebnis = 57.</translation>
     </message>
     <message>
         <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
         <extracomment>The example must be worded as the conversion exercises are.</extracomment>
-        <translation>Beispiel: Wandle 5 % in einen Bruch um; Ergebnis = 1/20.</translation>
+        <translation>Beispiel: Wandle 5&#xa0;% in einen Bruch um; Ergebnis = 1/20.</translation>
     </message>
     <message>
         <source>Ex: Calculate 5% of 60; result = 3.</source>
         <extracomment>The example must be worded as the calculation exercises are.</extracomment>
-        <translation>Beispiel: Berechne 5 % von 60; Ergebnis = 3.</translation>
+        <translation>Beispiel: Berechne 5&#xa0;% von 60; Ergebnis = 3.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -149,22 +149,22 @@
     <message>
         <source>Calculate %1% of %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %1 percent of %2.</extracomment>
-        <translation>Berechne %1 % von %2</translation>
+        <translation>Berechne %1&#xa0;% von %2</translation>
     </message>
     <message>
         <source>Add %1% to %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent.</extracomment>
-        <translation>Erhöhe %2 um %1 %</translation>
+        <translation>Erhöhe %2 um %1&#xa0;%</translation>
     </message>
     <message>
         <source>Subtract %1% from %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent.</extracomment>
-        <translation>Vermindere %2 um %1 %</translation>
+        <translation>Vermindere %2 um %1&#xa0;%</translation>
     </message>
     <message>
         <source>Convert %1% into a fraction</source>
         <extracomment>%1 is the percentage; the answer is a fraction such as 1/20.</extracomment>
-        <translation>Wandle %1 % in einen Bruch um</translation>
+        <translation>Wandle %1&#xa0;% in einen Bruch um</translation>
     </message>
     <message>
         <source>Convert %1 into a percentage</source>
@@ -183,7 +183,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 questions; %3 is the success percentage.</extracomment>
-        <translation>Richtige Antworten = %1 / %2; Erfolgsquote = %3 %</translation>
+        <translation>Richtige Antworten = %1 / %2; Erfolgsquote = %3&#xa0;%</translation>
     </message>
     <message>
         <source>Type the answer here, then press Solve</source>

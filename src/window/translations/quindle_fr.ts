@@ -117,17 +117,17 @@
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
         <extracomment>The example must be worded as the operation exercises are.</extracomment>
-        <translation>Ex. : Diminue 60 de 5 % ; résultat = 57.</translation>
+        <translation>Ex.&#xa0;: Diminue 60 de 5&#xa0;%&#xa0;; résultat = 57.</translation>
     </message>
     <message>
         <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
         <extracomment>The example must be worded as the conversion exercises are.</extracomment>
-        <translation>Ex. : Convertis 5 % en fraction ; résultat = 1/20.</translation>
+        <translation>Ex.&#xa0;: Convertis 5&#xa0;% en fraction&#xa0;; résultat = 1/20.</translation>
     </message>
     <message>
         <source>Ex: Calculate 5% of 60; result = 3.</source>
         <extracomment>The example must be worded as the calculation exercises are.</extracomment>
-        <translation>Ex. : Calcule 5 % de 60 ; résultat = 3.</translation>
+        <translation>Ex.&#xa0;: Calcule 5&#xa0;% de 60&#xa0;; résultat = 3.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -149,22 +149,22 @@
     <message>
         <source>Calculate %1% of %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %1 percent of %2.</extracomment>
-        <translation>Calcule %1 % de %2</translation>
+        <translation>Calcule %1&#xa0;% de %2</translation>
     </message>
     <message>
         <source>Add %1% to %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent.</extracomment>
-        <translation>Augmente %2 de %1 %</translation>
+        <translation>Augmente %2 de %1&#xa0;%</translation>
     </message>
     <message>
         <source>Subtract %1% from %2</source>
         <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent.</extracomment>
-        <translation>Diminue %2 de %1 %</translation>
+        <translation>Diminue %2 de %1&#xa0;%</translation>
     </message>
     <message>
         <source>Convert %1% into a fraction</source>
         <extracomment>%1 is the percentage; the answer is a fraction such as 1/20.</extracomment>
-        <translation>Convertis %1 % en fraction</translation>
+        <translation>Convertis %1&#xa0;% en fraction</translation>
     </message>
     <message>
         <source>Convert %1 into a percentage</source>
@@ -173,34 +173,34 @@
     </message>
     <message>
         <source>Your answer is correct!</source>
-        <translation>Ta réponse est juste !</translation>
+        <translation>Ta réponse est juste&#xa0;!</translation>
     </message>
     <message>
         <source>False! Correct answer is: %1</source>
         <extracomment>%1 is the expected answer exactly as the learner would type it (57, 1/20, 5%).</extracomment>
-        <translation>Faux ! La bonne réponse est : %1</translation>
+        <translation>Faux&#xa0;! La bonne réponse est&#xa0;: %1</translation>
     </message>
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 questions; %3 is the success percentage.</extracomment>
-        <translation>Réponses justes = %1 / %2 ; réussite = %3 %</translation>
+        <translation>Réponses justes = %1 / %2&#xa0;; réussite = %3&#xa0;%</translation>
     </message>
     <message>
         <source>Type the answer here, then press Solve</source>
-        <translation>Tape la réponse ici, puis appuie sur « Valider »</translation>
+        <translation>Tape la réponse ici, puis appuie sur «&#xa0;Valider&#xa0;»</translation>
     </message>
     <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
         <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
-        <translation>Affiche le score de la série et en commence une nouvelle. Raccourci : %1</translation>
+        <translation>Affiche le score de la série et en commence une nouvelle. Raccourci&#xa0;: %1</translation>
     </message>
     <message>
         <source>About &quot;Quindle&quot;</source>
-        <translation>À propos de « Quindle »</translation>
+        <translation>À propos de «&#xa0;Quindle&#xa0;»</translation>
     </message>
     <message>
         <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
-        <translation>Exerciseur de mathématiques : création d’exercices de calcul sur les pourcentages.</translation>
+        <translation>Exerciseur de mathématiques&#xa0;: création d’exercices de calcul sur les pourcentages.</translation>
     </message>
     <message>
         <source>Version %1, February 2019.</source>
