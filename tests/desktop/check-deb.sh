@@ -22,6 +22,11 @@ depends=$(field Depends)
 for lib in libc6 libqt6widgets6 fonts-liberation2; do
     grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: '$depends'"
 done
+# Native Wayland, and Qt's own texts in the learner's language.
+recommends=$(field Recommends)
+for package in qt6-wayland qt6-translations-l10n; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: '$recommends'"
+done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 wanted=(

@@ -354,9 +354,11 @@ void AccessibilityTest::theFocusedControlCarriesTheSummary() {
         Click(window->btReset);
         QCOMPARE(window->edEvaluation->text(), summary);
     }
-    // Wherever the focus was, it ends on Start, which carries the summary.
+    // Wherever the focus was, it ends on Start, which carries the summary;
+    // so does the answer field, the next stop of Tab.
     QCOMPARE(window->focusWidget(), window->btStart);
     QVERIFY2(Spoken(window->btStart).contains(summary), qPrintable(Spoken(window->btStart)));
+    QCOMPARE(window->edAnswer->accessibleDescription(), summary);
     const int described = IndexOf(window->btStart, QAccessible::DescriptionChanged);
     QVERIFY(described >= 0);
     // Where the focus moves, the reader meets the new description with it.
