@@ -65,9 +65,12 @@ try_fault() {
     local status detail=
     if [ ! -f "$file" ] || ! cp "$file" "$scratch/original" || ! plant; then
         status="NO LONGER APPLIES" detail=" ($file)"
-    elif ! cmake --build --preset release -j "$jobs" >"$scratch/build.log" 2>&1; then
+    # The list is read through fd 3; what the build and the tests start must
+    # not inherit it, or a program that moves its offset (as the screen
+    # reader's helpers can) makes the next fault unreadable.
+    elif ! cmake --build --preset release -j "$jobs" >"$scratch/build.log" 2>&1 3<&-; then
         status="DOES NOT BUILD"
-    elif run_suite; then
+    elif run_suite 3<&-; then
         status="SURVIVED"
     else
         status="caught"
