@@ -7,6 +7,8 @@ accessibility bus as Orca does.
                                      through its accessible action
     atspi.py click WINDOW BUTTON     clicks BUTTON with the mouse, as Orca's
                                      flat review clicks what it reviews
+    atspi.py keys WINDOW BUTTON      prints the key binding of BUTTON's press
+                                     action, as a screen reader announces it
 """
 import sys
 
@@ -53,13 +55,26 @@ def button_of(window_title, button_name):
     return None
 
 
-def press(button):
+def press_action(button):
+    """The index of BUTTON's press action, or None where it has none."""
     names = [button.get_action_name(i) for i in range(button.get_n_actions())]
     for index, action_name in enumerate(names):
         if action_name.lower() == "press":
-            return button.do_action(index)
+            return index
     print(f"the button offers no press action, only {names}", file=sys.stderr)
-    return False
+    return None
+
+
+def press(button):
+    index = press_action(button)
+    return index is not None and button.do_action(index)
+
+
+def keys(button):
+    index = press_action(button)
+    if index is not None:
+        print(button.get_key_binding(index))
+    return index is not None
 
 
 def click(button):
@@ -71,8 +86,8 @@ def click(button):
 if __name__ == "__main__":
     if sys.argv[1:] == ["enabled"]:
         sys.exit(0 if accessibility_enabled() else 1)
-    if len(sys.argv) == 4 and sys.argv[1] in ("press", "click"):
+    if len(sys.argv) == 4 and sys.argv[1] in ("press", "click", "keys"):
         target = button_of(sys.argv[2], sys.argv[3])
-        act = press if sys.argv[1] == "press" else click
+        act = {"press": press, "click": click, "keys": keys}[sys.argv[1]]
         sys.exit(0 if target is not None and act(target) else 1)
     sys.exit(__doc__)

@@ -121,6 +121,11 @@ play_series() {
 # sixth question open and the focus in the answer field. Where Am I (KP_Enter) after each closes what
 # Orca said for the press itself.
 play_series
+# Assistive technology learns Eval/Reset's key from its press action, which
+# a button offers while it can be pressed.
+binding=$("$python" "$here/atspi.py" keys "Quindle Trainer" Eval/Reset) ||
+    fail "Eval/Reset offers no press action"
+[[ $binding == *Ctrl+R* ]] || fail "Eval/Reset's press action names the key '$binding', not Ctrl+R"
 step "$python" "$here/atspi.py" click "Quindle Trainer" Eval/Reset ||
     fail "no Eval/Reset button to click"
 sleep 1.5
