@@ -1,7 +1,6 @@
 #include "desktop_language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -32,12 +31,9 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& ava
 }
 
 QStringList UiTranslators::Available() {
-    QStringList languages;
-    const QStringList files =
-        QDir(QString::fromLatin1(kResourceFolder))
-            .entryList({QString::fromLatin1(kFilePrefix) + QLatin1String("*.qm")});
-    for (const QString& file : files) languages << file.mid(int(qstrlen(kFilePrefix))).chopped(3);
-    return languages;
+    // The build's list, not a listing of the resource folder: reading that
+    // folder costs the English start-up half a megabyte of memory.
+    return QString::fromLatin1(QUINDLE_LANGUAGES).split(QLatin1Char(','));
 }
 
 QString UiTranslators::Install(const QStringList& uiLanguages) {

@@ -20,7 +20,7 @@ public:
     // has one. Installs nothing for English. Returns the language installed.
     QString Install(const QStringList& uiLanguages);
 
-    // The translations built into the trainer.
+    // The translations built into the trainer, by language name.
     static QStringList Available();
 
 private:

@@ -30,10 +30,6 @@ using namespace quindle_test;
 
 namespace {
 
-QStringList Languages() {
-    return QString::fromLatin1(QUINDLE_LANGUAGES).split(QLatin1Char(','));
-}
-
 // The desktop's language list as QLocale gives it for a language name.
 QStringList UiLanguagesOf(const QString& language) {
     return {QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))};
@@ -180,7 +176,8 @@ class LanguagesTest : public QObject {
     static void LanguageRows(bool withEnglish) {
         QTest::addColumn<QString>("language");
         if (withEnglish) QTest::newRow("C") << QStringLiteral("C");
-        for (const QString& language : Languages()) QTest::newRow(qPrintable(language)) << language;
+        for (const QString& language : UiTranslators::Available())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     // Every text the window shows or a screen reader speaks, at rest and

@@ -80,9 +80,13 @@ void WordingTest::chooseTranslation() {
 }
 
 void WordingTest::englishInstallsNoTranslator() {
-    // Every translation is built in, and none is loaded where English leads.
-    QCOMPARE(UiTranslators::Available(),
-             QString::fromLatin1(QUINDLE_LANGUAGES).split(QLatin1Char(',')));
+    // Every translation the trainer offers is built in, and none is loaded
+    // where English leads.
+    for (const QString& language : UiTranslators::Available()) {
+        QTranslator translation;
+        QVERIFY2(translation.load(QStringLiteral(":/i18n/quindle_") + language),
+                 qPrintable(language));
+    }
     QTranslator german;
     QVERIFY(german.load(QStringLiteral(":/i18n/quindle_de.qm")));
     QVERIFY(german.translate("Wording", "Next") != QLatin1String("Next"));
