@@ -19,7 +19,7 @@ namespace quindle::bench {
 namespace {
 
 using Kind = TestKind;
-namespace counts = outcome_counts;
+namespace counts = test_support::outcome_counts;
 
 struct Case {
     std::string name;

@@ -52,7 +52,7 @@ class HandlerLatency : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { window = quindle_test::OpenWindow(); }
+    void init() { window = quindle::test_support::OpenWindow(); }
     void cleanup() { window.reset(); }
 
     void btStartClick_data() { TestKinds(); }

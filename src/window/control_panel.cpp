@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+namespace quindle {
+
 namespace {
 
 constexpr int kFontPixelHeight = 17;
@@ -24,3 +26,5 @@ ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
     controls.setPixelSize(kFontPixelHeight);
     setFont(controls);
 }
+
+}  // namespace quindle

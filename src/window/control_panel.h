@@ -4,9 +4,13 @@
 
 #include <QWidget>
 
+namespace quindle {
+
 class ControlPanel : public QWidget {
     Q_OBJECT
 
 public:
     explicit ControlPanel(QWidget* parent = nullptr);
 };
+
+}  // namespace quindle

@@ -15,8 +15,7 @@
 #include "engine/tick_count.h"
 #include "engine/types.h"
 #include "readable_text.h"
-#include "screen_reader_announcement.h"
-#include "spoken_texts.h"
+#include "screen_reader.h"
 #include "window_icon.h"
 #include "wording.h"
 
@@ -42,7 +41,8 @@ QColor ColourOf(quindle::Colour colour) {
 void KeepTextReadable(QWidget* field) {
     QPalette palette = field->palette();
     const QColor themeText = QApplication::palette(field).color(QPalette::Text);
-    palette.setColor(QPalette::Text, ReadableTextOn(palette.color(QPalette::Base), themeText));
+    palette.setColor(QPalette::Text,
+                     quindle::ReadableTextOn(palette.color(QPalette::Base), themeText));
     field->setPalette(palette);
 }
 
@@ -70,11 +70,8 @@ void GrowForMenuFont(QMainWindow& window) {
     window.resize(window.width(), window.height() - designed + needed);
 }
 
-// The answer field and Start/Next carry the exercise and the evaluation that
-// the window shows, for a screen reader.
-void MirrorShownTexts(TfQuindle& w) {
-    DescribeShownTexts(w.edAnswer, w.btStart, w.edQuestion->text(), w.edEvaluation->text(),
-                       Wording::AnswerHint());
+quindle::SpokenControls SpokenControlsOf(TfQuindle& w) {
+    return {w.edAnswer, w.btStart};
 }
 
 // The labels size themselves to their caption, growing to the right from
@@ -102,13 +99,14 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
     SetCaption(w.laQuestion, Wording::QuestionHeading());
     w.edQuestion->clear();
     DiscardAnswer(w.edAnswer);
-    w.edEvaluation->setText(QString::fromStdString(evaluationText));
+    const QString evaluation = QString::fromStdString(evaluationText);
+    w.edEvaluation->setText(evaluation);
     SetBackground(w.edEvaluation, evaluationColour);
-    MirrorShownTexts(w);
     w.btStart->setText(Wording::StartCaption());
     w.btStart->setEnabled(true);
     w.btSolve->setEnabled(false);
     w.btReset->setEnabled(false);
+    quindle::TellNewSeries(SpokenControlsOf(w), evaluation, Wording::AnswerHint());
     questions = 0;
     correct = 0;
 }
@@ -122,7 +120,7 @@ TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
     // icons, the position (uic applies only the size of a top-level form) and
     // the system colour of the exercise field (the format stores fixed
     // colours). The controls' font comes from their parent, ControlPanel.
-    SetWindowIconAfterFirstFrame(this);
+    quindle::SetWindowIconAfterFirstFrame(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(238, 149);
@@ -203,8 +201,9 @@ void TfQuindle::btStartClick() {
         quindle::GenerateExercise(static_cast<quindle::TestKind>(iTest), iMaxNumber, iMaxPercent);
     sQuestion = exercise.question;
     sAnswer = exercise.answer;
-    edQuestion->setText(Wording::Exercise(exercise.parts));
-    MirrorShownTexts(*this);
+    const QString worded = Wording::Exercise(exercise.parts);
+    edQuestion->setText(worded);
+    quindle::TellExercise(SpokenControlsOf(*this), worded);
     edAnswer->setFocus();
     // Emptied once it has the focus: Orca takes a caret move in a field
     // that has the focus by the time it reads the move as a silent focus
@@ -220,8 +219,9 @@ void TfQuindle::btSolveClick() {
     const quindle::Verdict verdict =
         quindle::CheckAnswer(typed, sAnswer, static_cast<quindle::TestKind>(iTest));
     SetBackground(edEvaluation, ColourOf(verdict.colour));
-    edEvaluation->setText(Wording::Verdict(verdict));
-    MirrorShownTexts(*this);
+    const QString worded = Wording::Verdict(verdict);
+    edEvaluation->setText(worded);
+    quindle::TellVerdict(SpokenControlsOf(*this), worded);
     if (verdict.correct) ++iCorrect;
     btSolve->setEnabled(false);
     if (iQuestions >= 5) btReset->setEnabled(true);
@@ -234,7 +234,6 @@ void TfQuindle::btResetClick() {
             iCorrect);
     // The focus ends on Start, where the next series begins, whether it was
     // there (after Solve) or in the answer field (a question left open).
-    // Announced before the focus moves, the summary is spoken exactly once.
-    AnnounceDescription(btStart, btStart->accessibleDescription());
+    // NewTest has told the screen reader the summary before the focus moves.
     btStart->setFocus();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quindle {
+
 namespace {
 
 // An sRGB channel turned back into linear light, as WCAG defines it.
@@ -30,3 +32,5 @@ QColor ReadableTextOn(const QColor& background, const QColor& preferred) {
     const QColor white(255, 255, 255);
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
+
+}  // namespace quindle

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+namespace quindle {
+
 // The WCAG 2 contrast ratio of two colours, from 1 (equal) to 21 (black on
 // white), whichever of the two is the lighter.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -14,3 +16,5 @@ inline constexpr double kReadableContrast = 4.5;
 // `preferred` when it is readable on `background`, otherwise black or white,
 // whichever stands out more.
 QColor ReadableTextOn(const QColor& background, const QColor& preferred);
+
+}  // namespace quindle

@@ -17,7 +17,7 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
     // class in StartupWMClass.
     setDesktopFileName(QStringLiteral(QUINDLE_APP_ID));
     // Before the window exists, whose layout takes its texts as it is built.
-    translators.Install(QLocale::system().uiLanguages());
+    translations.Install(QLocale::system().uiLanguages());
 }
 
 }  // namespace quindle

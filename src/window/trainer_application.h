@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "desktop_language.h"
+#include "language_choice.h"
 #include "no_display.h"
 
 namespace quindle {
@@ -25,7 +25,7 @@ public:
     TrainerApplication(int& argc, char** argv);
 
 private:
-    UiTranslators translators;
+    InstalledTranslations translations;
 };
 
 }  // namespace quindle

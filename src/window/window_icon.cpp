@@ -22,6 +22,8 @@ static QIcon ApplicationIcon() {
     return icon;
 }
 
+namespace quindle {
+
 namespace {
 
 // Decoding the icons and handing them to the display server costs a few
@@ -55,3 +57,5 @@ private:
 void SetWindowIconAfterFirstFrame(QWidget* window) {
     window->installEventFilter(new FirstFrameWatcher(window));
 }
+
+}  // namespace quindle

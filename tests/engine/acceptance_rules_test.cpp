@@ -14,7 +14,7 @@
 namespace quindle {
 namespace {
 
-namespace counts = outcome_counts;
+namespace counts = test_support::outcome_counts;
 
 enum class Form { Calculation, Addition, Subtraction };
 

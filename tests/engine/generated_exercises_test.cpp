@@ -46,14 +46,14 @@ void PrintTo(const ExerciseParts& parts, std::ostream* out) {
 
 namespace {
 
-namespace counts = outcome_counts;
-using testing_support::Generate;
-using testing_support::GeneratedCatalogue;
-using testing_support::Limits;
-using testing_support::ParseFractionText;
-using testing_support::ParseNumberText;
-using testing_support::ParseQuestion;
-using testing_support::QuestionForm;
+namespace counts = test_support::outcome_counts;
+using test_support::Generate;
+using test_support::GeneratedCatalogue;
+using test_support::Limits;
+using test_support::ParseFractionText;
+using test_support::ParseNumberText;
+using test_support::ParseQuestion;
+using test_support::QuestionForm;
 
 struct LimitsRow {
     const char* name;
@@ -69,7 +69,7 @@ bool PercentAllowed(std::int32_t percent, Limits limits) {
     return limits.maxPercent == 400 && percent >= 125 && percent <= 400 && percent % 25 == 0;
 }
 
-void ExpectBaseAndPercent(const testing_support::ParsedQuestion& parsed, Limits limits,
+void ExpectBaseAndPercent(const test_support::ParsedQuestion& parsed, Limits limits,
                           const std::string& question) {
     EXPECT_GE(parsed.number, 1) << question;
     EXPECT_LE(parsed.number, limits.maxNumber) << question;

@@ -16,11 +16,11 @@
 namespace quindle {
 namespace {
 
-namespace counts = outcome_counts;
-using testing_support::Generate;
-using testing_support::Limits;
-using testing_support::ParseQuestion;
-using testing_support::QuestionForm;
+namespace counts = test_support::outcome_counts;
+using test_support::Generate;
+using test_support::Limits;
+using test_support::ParseQuestion;
+using test_support::QuestionForm;
 
 // Two-sided normal bound for a false alarm rate of 1e-6.
 constexpr double kZBound = 4.89;

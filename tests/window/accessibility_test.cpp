@@ -12,7 +12,7 @@
 
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 namespace {
 

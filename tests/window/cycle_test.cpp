@@ -10,7 +10,7 @@
 #include "engine/tick_count.h"
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 using Discard = std::function<void(TfQuindle&)>;
 Q_DECLARE_METATYPE(Discard)

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "all_exercises.h"
-#include "desktop_language.h"
 #include "engine/scoring.h"
+#include "language_choice.h"
 #include "window_fixture.h"
 #include "wording.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 namespace {
 
@@ -155,14 +155,14 @@ quindle::ExerciseParts ReadBack(const QString& exercise, quindle::ExerciseForm f
 class LanguagesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<UiTranslators> translators;
+    std::unique_ptr<quindle::InstalledTranslations> translators;
     std::unique_ptr<TfQuindle> window;
 
     // The window in `language` ("C" for English), with the translators
     // installed as the trainer installs them.
     void Open(const QString& language) {
         window.reset();
-        translators = std::make_unique<UiTranslators>();
+        translators = std::make_unique<quindle::InstalledTranslations>();
         const QString installed = translators->Install(UiLanguagesOf(language));
         QCOMPARE(installed, language == QLatin1String("C") ? QString() : language);
         window = OpenWindow();
@@ -176,7 +176,7 @@ class LanguagesTest : public QObject {
     static void LanguageRows(bool withEnglish) {
         QTest::addColumn<QString>("language");
         if (withEnglish) QTest::newRow("C") << QStringLiteral("C");
-        for (const QString& language : UiTranslators::Available())
+        for (const QString& language : quindle::InstalledTranslations::Available())
             QTest::newRow(qPrintable(language)) << language;
     }
 

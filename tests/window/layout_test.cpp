@@ -13,7 +13,7 @@
 
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 class MenusTest : public QObject {
     Q_OBJECT

@@ -11,7 +11,8 @@
 #include "trainer_application.h"
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
+using quindle::ContrastRatio;
 
 class PlatformThemeTest : public QObject {
     Q_OBJECT

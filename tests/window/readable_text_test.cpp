@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QTest>
 
+using quindle::ContrastRatio;
+using quindle::ReadableTextOn;
+
 class ReadableTextTest : public QObject {
     Q_OBJECT
 

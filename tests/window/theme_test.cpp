@@ -11,7 +11,7 @@
 #include "appearance.h"
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "window_fixture.h"
 
-using namespace quindle_test;
+using namespace quindle::test_support;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

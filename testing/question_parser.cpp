@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-namespace quindle::testing_support {
+namespace quindle::test_support {
 namespace {
 
 // Splits `text` around fixed pieces: literals[0] must open it, the last must
@@ -84,4 +84,4 @@ std::optional<ParsedQuestion> ParseQuestion(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace quindle::testing_support
+}  // namespace quindle::test_support

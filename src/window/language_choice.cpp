@@ -1,8 +1,10 @@
-#include "desktop_language.h"
+#include "language_choice.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+
+namespace quindle {
 
 namespace {
 
@@ -30,13 +32,13 @@ QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& ava
     return QString();
 }
 
-QStringList UiTranslators::Available() {
+QStringList InstalledTranslations::Available() {
     // The build's list, not a listing of the resource folder: reading that
     // folder costs the English start-up half a megabyte of memory.
     return QString::fromLatin1(QUINDLE_LANGUAGES).split(QLatin1Char(','));
 }
 
-QString UiTranslators::Install(const QStringList& uiLanguages) {
+QString InstalledTranslations::Install(const QStringList& uiLanguages) {
     const QString language = ChooseTranslation(uiLanguages, Available());
     if (language.isEmpty()) return language;
     if (own.load(QString::fromLatin1(kFilePrefix) + language, QString::fromLatin1(kResourceFolder)))
@@ -48,3 +50,5 @@ QString UiTranslators::Install(const QStringList& uiLanguages) {
         QCoreApplication::installTranslator(&qt);
     return language;
 }
+
+}  // namespace quindle

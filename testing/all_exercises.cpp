@@ -2,12 +2,9 @@
 
 #include "exercise_catalogue.h"
 
-namespace quindle_test {
+namespace quindle::test_support {
 
 const std::map<std::string, MadeExercise>& AllExercises() {
-    using quindle::TestKind;
-    using quindle::testing_support::GeneratedCatalogue;
-    using quindle::testing_support::Limits;
     static const auto all = [] {
         std::map<std::string, MadeExercise> exercises;
         for (TestKind kind : {TestKind::Calculation, TestKind::Operation, TestKind::Conversion}) {
@@ -24,4 +21,4 @@ const std::map<std::string, MadeExercise>& AllExercises() {
     return all;
 }
 
-}  // namespace quindle_test
+}  // namespace quindle::test_support

@@ -6,14 +6,16 @@
 #include <QStringList>
 #include <QTranslator>
 
+namespace quindle {
+
 // Which of `available` translations (language names as in the file names:
 // "de", "pt_BR") serves a desktop that prefers `uiLanguages` (BCP 47 tags,
 // most wanted first, as QLocale::uiLanguages() gives them). Empty where
 // English, or no language the trainer has, comes first.
 QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& available);
 
-// Holds the trainer's translator and Qt's own while they are installed.
-class UiTranslators {
+// The trainer's translation and Qt's own, installed while this lives.
+class InstalledTranslations {
 public:
     // Installs the translation ChooseTranslation picks among those built into
     // the trainer, with Qt's translation of its own texts where the system
@@ -27,3 +29,5 @@ private:
     QTranslator own;
     QTranslator qt;
 };
+
+}  // namespace quindle

@@ -5,7 +5,7 @@
 // benchmarks divide the attempt space by them for the expected attempts.
 #pragma once
 
-namespace quindle::outcome_counts {
+namespace quindle::test_support::outcome_counts {
 
 inline constexpr int kCalculationSmall1000 = 3420;
 inline constexpr int kCalculationSmall100 = 262;
@@ -26,4 +26,4 @@ inline constexpr int kOperationSmall100 = kAdditionSmall100 + kSubtractionSmall1
 
 inline constexpr int kConversionPercentages = 39;
 
-}  // namespace quindle::outcome_counts
+}  // namespace quindle::test_support::outcome_counts

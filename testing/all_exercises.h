@@ -7,7 +7,7 @@
 
 #include "engine/types.h"
 
-namespace quindle_test {
+namespace quindle::test_support {
 
 // Question text -> what it is made of, with its expected answer.
 struct MadeExercise {
@@ -16,4 +16,4 @@ struct MadeExercise {
 };
 const std::map<std::string, MadeExercise>& AllExercises();
 
-}  // namespace quindle_test
+}  // namespace quindle::test_support

@@ -5,7 +5,7 @@
 #include "engine/generators.h"
 #include "engine/random_source.h"
 
-namespace quindle::testing_support {
+namespace quindle::test_support {
 
 Exercise Generate(TestKind kind, Limits limits) {
     return GenerateExercise(kind, limits.maxNumber, limits.maxPercent);
@@ -33,4 +33,4 @@ const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits) {
     return catalogue;
 }
 
-}  // namespace quindle::testing_support
+}  // namespace quindle::test_support

@@ -9,7 +9,7 @@
 
 #include "engine/types.h"
 
-namespace quindle::testing_support {
+namespace quindle::test_support {
 
 struct Limits {
     std::int32_t maxNumber;
@@ -30,4 +30,4 @@ struct Catalogue {
 // acceptable outcome turns up (the rarest has an expected count above 30).
 const Catalogue& GeneratedCatalogue(TestKind kind, Limits limits);
 
-}  // namespace quindle::testing_support
+}  // namespace quindle::test_support

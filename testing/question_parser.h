@@ -8,7 +8,7 @@
 
 #include "engine/types.h"
 
-namespace quindle::testing_support {
+namespace quindle::test_support {
 
 // A question is read back into the engine's own forms, so that a test can set
 // what the text says beside the parts the generator handed out with it.
@@ -27,4 +27,4 @@ std::optional<std::int32_t> ParseNumberText(std::string_view text);
 std::optional<Fraction> ParseFractionText(std::string_view text);
 std::optional<ParsedQuestion> ParseQuestion(std::string_view text);
 
-}  // namespace quindle::testing_support
+}  // namespace quindle::test_support

@@ -1,12 +1,12 @@
-// The event is sent on the accessibility bus beside Qt's own AT-SPI bridge,
-// and so relies on two internals of that bridge (Qt 6.4), which the
-// screen-reader test exercises:
+// The summary's announcement is sent on the accessibility bus beside Qt's own
+// AT-SPI bridge, and so relies on two internals of that bridge (Qt 6.4),
+// which the screen-reader test exercises:
 // - the bridge's D-Bus connection to the accessibility bus is the one named
 //   "a11y", so the event comes from the application's own bus name;
 // - an accessible object's path is /org/a11y/atspi/accessible/ followed by
 //   the QAccessible::uniqueId of its interface, and the application's is
 //   /org/a11y/atspi/accessible/root.
-#include "screen_reader_announcement.h"
+#include "screen_reader.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -49,6 +49,21 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, ApplicationRefere
 
 Q_DECLARE_METATYPE(ApplicationReference)
 
+namespace quindle {
+
+namespace {
+
+// Tells AT-SPI listeners that `control`'s description is now `description`,
+// in a form that Orca 43 speaks: Qt 6.4 sends such a change with the
+// accessible object in place of the new text, which Orca cannot speak.
+//
+// Orca speaks a description change only for the control it takes as
+// focused. Sent before the focus moves to `control`, the text is spoken once:
+// where the focus is already there, by this event; where the focus moves,
+// Orca ignores the event and speaks the text with the focus change. Sent
+// after the focus move, the text would be spoken twice.
+//
+// Does nothing while no assistive technology is listening.
 void AnnounceDescription(QWidget* control, const QString& description) {
     const QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
     if (!bus.isConnected()) return;
@@ -68,3 +83,37 @@ void AnnounceDescription(QWidget* control, const QString& description) {
                  bus.baseService(), QDBusObjectPath(QString::fromLatin1(kApplicationPath))});
     bus.send(event);
 }
+
+// Qt tells assistive technology about a new description itself; setting an
+// unchanged one would make some readers repeat it, so it is left alone.
+void SetDescription(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+}  // namespace
+
+void TellNewSeries(const SpokenControls& controls, const QString& summary,
+                   const QString& answerHint) {
+    // The answer field carries the summary too, for a learner who reads the
+    // field again after Eval/Reset.
+    SetDescription(controls.answerField, summary.isEmpty() ? answerHint : summary);
+    SetDescription(controls.startNext, summary);
+    if (!summary.isEmpty()) AnnounceDescription(controls.startNext, summary);
+}
+
+void TellExercise(const SpokenControls& controls, const QString& exercise) {
+    SetDescription(controls.answerField, exercise);
+    // Emptied while nothing is judged: Start/Next still has the focus when a
+    // new exercise clears the verdict, and a reader would speak any text put
+    // there in its place, whereas an emptied description goes unspoken.
+    SetDescription(controls.startNext, QString());
+}
+
+void TellVerdict(const SpokenControls& controls, const QString& verdict) {
+    // The answer field, which has the focus, keeps its exercise: a new
+    // description there would be read out on top of the verdict.
+    SetDescription(controls.startNext, verdict);
+}
+
+}  // namespace quindle
