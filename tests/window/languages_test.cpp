@@ -9,9 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTranslator>
@@ -23,12 +20,17 @@
 #include "all_exercises.h"
 #include "engine/scoring.h"
 #include "language_choice.h"
+#include "text_fit.h"
 #include "window_fixture.h"
 #include "wording.h"
 
 using namespace quindle::test_support;
 
 namespace {
+
+// The series both the texts and the run of a series are taken from: five
+// questions, the first, third and fifth answered right.
+const std::vector<bool> kSeries = {true, false, true, false, true};
 
 // The desktop's language list as QLocale gives it for a language name.
 QStringList UiLanguagesOf(const QString& language) {
@@ -69,41 +71,6 @@ std::vector<Message> MessagesOf(const QString& language) {
     }
     if (ts.hasError()) return {};
     return messages;
-}
-
-// The room a single-line field leaves its text, by the rule QLineEdit paints
-// with: the style's contents rectangle less the text margins and the field's
-// own margin of 2 pixels on either side.
-int TextRoom(QLineEdit* field) {
-    QStyleOptionFrame panel;
-    panel.initFrom(field);
-    panel.rect = field->rect();
-    panel.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, field);
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    if (field->isReadOnly()) panel.state |= QStyle::State_ReadOnly;
-    panel.features = QStyleOptionFrame::None;
-    const QRect contents =
-        field->style()->subElementRect(QStyle::SE_LineEditContents, &panel, field);
-    const QMargins margins = field->textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * 2;
-}
-
-// QLineEdit scrolls a text whose rounded width plus one exceeds its room.
-bool FitsField(QLineEdit* field, const QString& text) {
-    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(text);
-    return qRound(width) + 1 <= TextRoom(field);
-}
-
-// The width Qt's styles ask of a push button for its caption, without the
-// minimum width they add for looks.
-bool FitsButton(QPushButton* button, const QString& caption) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-    const qreal width = QFontMetricsF(button->font()).horizontalAdvance(caption);
-    return qCeil(width) + 2 * margin + 2 * frame <= button->width();
 }
 
 // What an exercise's question names: both conversion forms name only one
@@ -206,19 +173,19 @@ class LanguagesTest : public QObject {
         texts[QStringLiteral("About message")] = Wording::AboutMessage();
         window->mTestCalc->trigger();
         // Then what a question, a verdict and a summary show and say.
-        for (int n = 1; n <= 5; ++n) {
-            Click(window->btStart);
-            const QString step = QStringLiteral(" in question %1").arg(n);
+        PlaySeries(*window, kSeries, [&](int n, SeriesStep step) {
+            const QString where = QStringLiteral(" in question %1").arg(n);
+            if (step == SeriesStep::Judged) {
+                texts[QStringLiteral("verdict") + where] = TextOf(window->edEvaluation);
+                return;
+            }
             for (QWidget* control :
                  {static_cast<QWidget*>(window->laQuestion), static_cast<QWidget*>(window->btStart),
                   static_cast<QWidget*>(window->edQuestion)})
-                texts[control->objectName() + step] = TextOf(control);
-            texts[QStringLiteral("answer field's description") + step] =
+                texts[control->objectName() + where] = TextOf(control);
+            texts[QStringLiteral("answer field's description") + where] =
                 window->edAnswer->accessibleDescription();
-            TypeReply(*window, n % 2 == 1);
-            Click(window->btSolve);
-            texts[QStringLiteral("verdict") + step] = TextOf(window->edEvaluation);
-        }
+        });
         Click(window->btReset);
         texts[QStringLiteral("summary")] = TextOf(window->edEvaluation);
         texts[QStringLiteral("Start after the summary")] = TextOf(window->btStart);
@@ -285,26 +252,35 @@ void LanguagesTest::aSeriesRunsInTheLanguage() {
     QFETCH(QString, language);
     Open(language);
     QCOMPARE(window->laTest->text(), window->mTestCalc->text());
-    for (int n = 1; n <= 5; ++n) {
-        Click(window->btStart);
-        const QString exercise = window->edQuestion->text();
-        QVERIFY(exercise != QString::fromStdString(window->sQuestion));
-        QCOMPARE(window->laQuestion->text(), Wording::QuestionNumber(n));
-        QCOMPARE(window->btStart->text(), Wording::NextCaption());
-        // The screen reader hears the exercise as shown.
-        QCOMPARE(window->edAnswer->accessibleDescription(), exercise);
-        TypeReply(*window, n % 2 == 1);
-        Click(window->btSolve);
+    // QCOMPARE and QVERIFY return from the function they fail in, so each
+    // step's checks are made here, after the step, not inside the driver.
+    QStringList failures;
+    const auto expect = [&](bool holds, int n, const char* what) {
+        if (!holds) failures << QStringLiteral("question %1: %2").arg(n).arg(QLatin1String(what));
+    };
+    PlaySeries(*window, kSeries, [&](int n, SeriesStep step) {
+        if (step == SeriesStep::Shown) {
+            const QString exercise = window->edQuestion->text();
+            expect(exercise != QString::fromStdString(window->sQuestion), n, "exercise in English");
+            expect(window->laQuestion->text() == Wording::QuestionNumber(n), n, "question number");
+            expect(window->btStart->text() == Wording::NextCaption(), n, "Next caption");
+            // The screen reader hears the exercise as shown.
+            expect(window->edAnswer->accessibleDescription() == exercise, n,
+                   "answer field's description");
+            return;
+        }
         const QString verdict = window->edEvaluation->text();
-        if (n % 2 == 1) {
-            QVERIFY(verdict != QStringLiteral("Your answer is correct!"));
+        if (kSeries[static_cast<std::size_t>(n - 1)]) {
+            expect(verdict != QStringLiteral("Your answer is correct!"), n, "verdict in English");
         } else {
             // The answer the verdict calls right is what the learner may type.
-            QVERIFY(verdict.contains(QString::fromStdString(window->sAnswer)));
-            QVERIFY(!verdict.contains(QStringLiteral("Correct answer is")));
+            expect(verdict.contains(QString::fromStdString(window->sAnswer)), n,
+                   "verdict without the answer");
+            expect(!verdict.contains(QStringLiteral("Correct answer is")), n, "verdict in English");
         }
-        QCOMPARE(window->btStart->accessibleDescription(), verdict);
-    }
+        expect(window->btStart->accessibleDescription() == verdict, n, "Next's description");
+    });
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
     QTest::keyClick(window->focusWidget(), Qt::Key_R, Qt::ControlModifier);
     QTRY_COMPARE(window->iQuestions, 0);
     const QString summary = window->edEvaluation->text();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "text_fit.h"
 #include "window_fixture.h"
 
 using namespace quindle::test_support;
@@ -188,6 +189,8 @@ void LayoutTest::noButtonIsADefaultButton() {
 void LayoutTest::fixedTextsFitTheirControls_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
+    // The planned width of a label; 0 for a button or a field, which lose part
+    // of their width to frame and margins by the rule they paint with.
     QTest::addColumn<int>("room");
     const auto row = [](const char* tag, const char* control, const char* text, int room) {
         QTest::newRow(tag) << QString::fromLatin1(control) << QString::fromLatin1(text) << room;
@@ -197,16 +200,15 @@ void LayoutTest::fixedTextsFitTheirControls_data() {
     for (const TestKindText& kind : kTestKinds)
         QTest::addRow("title %d", kind.kind)
             << QStringLiteral("laTest") << QString::fromLatin1(kind.title) << 176;
-    // Buttons and edits lose a few pixels to their frame and margins.
-    row("Start", "btStart", "Start", 75 - 12);
-    row("Next", "btStart", "Next", 75 - 12);
-    row("Solve", "btSolve", "Solve", 75 - 12);
-    row("Eval/Reset", "btReset", "Eval/Reset", 100 - 12);
-    row("long exercise", "edQuestion", "Convert 24/25 into a percentage", 302 - 12);
-    row("long operation", "edQuestion", "Subtract 99% from 1000", 302 - 12);
-    row("long verdict", "edEvaluation", "False! Correct answer is: 1000", 407 - 12);
-    row("long summary", "edEvaluation", "Correct answers = 999 / 1000; Success = 100%", 407 - 12);
-    row("longest answer", "edAnswer", "12/25", 73 - 8);
+    row("Start", "btStart", "Start", 0);
+    row("Next", "btStart", "Next", 0);
+    row("Solve", "btSolve", "Solve", 0);
+    row("Eval/Reset", "btReset", "Eval/Reset", 0);
+    row("long exercise", "edQuestion", "Convert 24/25 into a percentage", 0);
+    row("long operation", "edQuestion", "Subtract 99% from 1000", 0);
+    row("long verdict", "edEvaluation", "False! Correct answer is: 1000", 0);
+    row("long summary", "edEvaluation", "Correct answers = 999 / 1000; Success = 100%", 0);
+    row("longest answer", "edAnswer", "12/25", 0);
 }
 
 void LayoutTest::fixedTextsFitTheirControls() {
@@ -215,8 +217,13 @@ void LayoutTest::fixedTextsFitTheirControls() {
     QFETCH(int, room);
     auto* widget = Control<QWidget>(window.get(), qPrintable(control));
     const QFontMetrics metrics(widget->font());
-    QVERIFY2(metrics.horizontalAdvance(text) <= room,
-             qPrintable(QStringLiteral("%1 px").arg(metrics.horizontalAdvance(text))));
+    if (room > 0) {
+        QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                 qPrintable(QStringLiteral("%1 px").arg(metrics.horizontalAdvance(text))));
+    } else {
+        QVERIFY2(FitsControl(widget, text),
+                 qPrintable(QStringLiteral("%1 px").arg(metrics.horizontalAdvance(text))));
+    }
     QVERIFY(metrics.height() <= widget->height());
 }
 

@@ -18,11 +18,7 @@ int main(int argc, char* argv[]) {
     auto window = OpenWindow();
     quindle::SeedRandom(20190201);
     // Two questions answered, one right and one wrong, and the third right.
-    for (const bool right : {true, false, true}) {
-        Click(window->btStart);
-        TypeReply(*window, right);
-        Click(window->btSolve);
-    }
+    PlaySeries(*window, {true, false, true});
     QTest::qWait(100);
     if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "quindle_screenshot: cannot write %s\n", argv[1]);

@@ -1,0 +1,29 @@
+// Whether a text fits the control that shows it, by the rule the control
+// paints with: one rule for the layout test's English texts and the language
+// tests' translations alike.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace quindle::test_support {
+
+// The room a single-line field leaves its text, by the rule QLineEdit paints
+// with: the style's contents rectangle less the text margins and the field's
+// own margin of 2 pixels on either side.
+int TextRoom(QLineEdit* field);
+
+// QLineEdit scrolls a text whose rounded width plus one exceeds its room.
+bool FitsField(QLineEdit* field, const QString& text);
+
+// The width Qt's styles ask of a push button for its caption, without the
+// minimum width they add for looks, within the button's own width.
+bool FitsButton(QPushButton* button, const QString& caption);
+
+// FitsField or FitsButton, whichever `control` is; false for any other kind.
+bool FitsControl(QWidget* control, const QString& text);
+
+}  // namespace quindle::test_support
