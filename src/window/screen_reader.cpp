@@ -55,15 +55,10 @@ namespace {
 
 // Tells AT-SPI listeners that `control`'s description is now `description`,
 // in a form that Orca 43 speaks: Qt 6.4 sends such a change with the
-// accessible object in place of the new text, which Orca cannot speak.
-//
-// Orca speaks a description change only for the control it takes as
-// focused. Sent before the focus moves to `control`, the text is spoken once:
-// where the focus is already there, by this event; where the focus moves,
-// Orca ignores the event and speaks the text with the focus change. Sent
-// after the focus move, the text would be spoken twice.
-//
-// Does nothing while no assistive technology is listening.
+// accessible object in place of the new text, which Orca cannot speak. Orca
+// speaks it only for the control it takes as focused, and only once when it
+// comes before the focus moves there (screen_reader.h). Does nothing while no
+// assistive technology is listening.
 void AnnounceDescription(QWidget* control, const QString& description) {
     const QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
     if (!bus.isConnected()) return;

@@ -13,7 +13,11 @@
 // the window shows it and before the focus moves: a reader then meets the new
 // description with the focus and speaks it once. Only the summary reaches a
 // control that may have the focus already (Eval/Reset pressed from
-// Start/Next, where Solve left it), so that one is also announced.
+// Start/Next, where Solve left it), where Qt 6.4's own notice of the change
+// goes unspoken by Orca 43; so the summary is also announced, in a form Orca
+// speaks. Orca ignores that announcement where the focus then moves to
+// Start/Next and speaks the summary with the focus instead; sent after the
+// focus move, it would be spoken twice.
 #pragma once
 
 #include <QString>
