@@ -1,14 +1,60 @@
 #!/usr/bin/env bash
-# Brings the translation files up to date with the texts of the window's
-# sources and layout: new texts are added unfinished, vanished ones removed.
-# Usage: update-translations.sh [TS_FILE...]   (all of src/window/translations
-# without arguments; a file that does not exist yet is created)
+# Brings the translations up to date with their English sources: the Qt
+# Linguist files with the texts of the window's sources and layout, and the
+# gettext catalogues with the desktop entry's and the metainfo's texts. New
+# texts are added unfinished, vanished ones removed.
+# Usage: update-translations.sh [FILE...]   (every quindle_*.ts and po/*.po
+# without arguments; a .ts or .po named that does not exist yet is created)
 set -euo pipefail
+shopt -s nullglob
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+# Debian's appstream package installs the metainfo's rules for gettext here.
+metainfo_its=${METAINFO_ITS:-/usr/share/gettext/its/metainfo.its}
 [ -x "$lupdate" ] || { echo "update-translations: no lupdate at $lupdate (Debian's qt6-l10n-tools)" >&2; exit 1; }
-if [ $# -eq 0 ]; then set -- "$root"/src/window/translations/quindle_*.ts; fi
-echo "update-translations: running lupdate over src/window for $*"
-cd "$root/src/window"
-"$lupdate" -silent -no-obsolete -locations none -source-language en \
-    quindle_u1.ui ./*.h ./*.cpp -ts "$@"
+command -v xgettext >/dev/null && command -v msgmerge >/dev/null ||
+    { echo "update-translations: no xgettext or msgmerge (Debian's gettext)" >&2; exit 1; }
+[ -f "$metainfo_its" ] || { echo "update-translations: no $metainfo_its (Debian's appstream)" >&2; exit 1; }
+
+ts_files=() po_files=()
+if [ $# -eq 0 ]; then
+    ts_files=("$root"/src/window/translations/quindle_*.ts)
+    po_files=("$root"/po/*.po)
+fi
+for file in "$@"; do
+    case $file in
+        *.ts) ts_files+=("$(realpath -m "$file")") ;;
+        *.po) po_files+=("$(realpath -m "$file")") ;;
+        *) echo "update-translations: $file is neither a .ts nor a .po file" >&2; exit 2 ;;
+    esac
+done
+
+if [ "${#ts_files[@]}" -gt 0 ]; then
+    echo "update-translations: running lupdate over src/window for ${ts_files[*]}"
+    (cd "$root/src/window" &&
+        "$lupdate" -silent -no-obsolete -locations none -source-language en \
+            quindle_u1.ui ./*.h ./*.cpp -ts "${ts_files[@]}")
+fi
+
+if [ "${#po_files[@]}" -gt 0 ]; then
+    # The template is made from the English sources each time, in a fixed
+    # form: no creation date, so that an unchanged source gives the same file.
+    template=${POT:-$root/po/quindle.pot}
+    echo "update-translations: extracting $template from data/ and merging ${po_files[*]}"
+    data=$root/data
+    xgettext --its="$metainfo_its" --from-code=UTF-8 --no-location --add-comments \
+        --package-name=quindle --copyright-holder="The Quindle developers" \
+        -o "$template" "$data"/*.metainfo.xml.in
+    xgettext -L Desktop --join-existing --no-location --add-comments \
+        --package-name=quindle --copyright-holder="The Quindle developers" \
+        -o "$template" "$data"/*.desktop.in
+    sed -i '/^"POT-Creation-Date: /d' "$template"
+    for po in "${po_files[@]}"; do
+        if [ -f "$po" ]; then
+            msgmerge --quiet --update --backup=none --no-location "$po" "$template"
+        else
+            msginit --no-translator --locale="$(basename "$po" .po)" \
+                --input="$template" --output-file="$po" 2>/dev/null
+        fi
+    done
+fi

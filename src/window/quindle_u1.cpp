@@ -106,7 +106,7 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
     w.btStart->setEnabled(true);
     w.btSolve->setEnabled(false);
     w.btReset->setEnabled(false);
-    quindle::TellNewSeries(SpokenControlsOf(w), evaluation, Wording::AnswerHint());
+    quindle::TellNewSeries(SpokenControlsOf(w), evaluation, Wording::AnswerHint(w.btSolve->text()));
     questions = 0;
     correct = 0;
 }

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "engine/types.h"
 
@@ -27,10 +29,24 @@ public:
     static QString Verdict(const quindle::Verdict& verdict);
     static QString Summary(const quindle::SeriesSummary& summary);
 
-    // What the answer field tells a screen reader while it has nothing else.
-    static QString AnswerHint();
+    // What the answer field tells a screen reader while it has nothing else;
+    // it names the Solve button by the caption the button shows.
+    static QString AnswerHint(const QString& solveCaption);
     static QString EvalResetDescription(const QString& shortcut);
 
     static QString AboutTitle();
     static QString AboutMessage();
+
+    // Some languages change a word beside a number with the number (Italian
+    // "il 5%" but "l'8%"). A translation says so with choices,
+    // "{%N|class:text|...|default}", and with its number classes,
+    // "name=REGEX; ...", the first of whose patterns that matches the whole
+    // digits of placeholder N's value names its class. Returns `text` with
+    // each choice replaced by the alternative of that class, or by the
+    // default; nothing where the choices or the classes are malformed.
+    static std::optional<QString> ResolveNumberForms(const QString& text,
+                                                     const QString& numberClasses,
+                                                     const QStringList& values);
+    // The installed translation's number classes; empty for none.
+    static QString NumberClasses();
 };

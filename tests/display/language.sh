@@ -4,10 +4,11 @@
 # translated language shows its own window title; English, a language the
 # trainer has no translation for, a malformed variable and LANG=C show the
 # English one.
-# Usage: language.sh QUINDLE TS_DIR
+# Usage: language.sh QUINDLE TS_DIR LANGUAGE...   (the build's languages)
 set -euo pipefail
 quindle=$1
 ts_dir=$2
+shift 2
 source "$(dirname "${BASH_SOURCE[0]}")/display-lib.sh"
 need_tool xwininfo x11-utils
 need_tool python3 python3
@@ -40,9 +41,9 @@ expect_title() {
 }
 
 english="Quindle Trainer"
-for ts in "$ts_dir"/quindle_*.ts; do
-    language=$(basename "$ts" .ts)
-    language=${language#quindle_}
+[ $# -gt 0 ] || fail "no languages given"
+for language in "$@"; do
+    ts=$ts_dir/quindle_$language.ts
     title=$(translated_title "$ts")
     [ -n "$title" ] && [ "$title" != "$english" ] || fail "$ts gives no title of its own"
     expect_title "$title" LANGUAGE="$language"

@@ -26,6 +26,8 @@
 
 using namespace quindle::test_support;
 
+Q_DECLARE_METATYPE(quindle::ExerciseParts)
+
 namespace {
 
 // The series both the texts and the run of a series are taken from: five
@@ -50,6 +52,35 @@ struct Message {
     QString source, translation;
     bool finished = true;
 };
+
+// The source text of the one message whose translation is data, the
+// language's number classes, and which a language that needs none leaves
+// untranslated.
+const QLatin1String kNumberClasses("number classes");
+
+// Every way a translated sentence can read once its number-dependent choices
+// ("{%1|vowel:l'%1%|il %1%}") are made: each alternative of each choice in
+// turn, the other choices at their default.
+QStringList Readings(const QString& translation) {
+    static const QRegularExpression choice(QStringLiteral("\\{%[1-9]\\|([^{}]*)\\}"));
+    static const QRegularExpression named(QStringLiteral("^\\w+:"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    const auto alternativesOf = [](const QRegularExpressionMatch& match) {
+        QStringList alternatives = match.captured(1).split(QLatin1Char('|'));
+        for (qsizetype i = 0; i + 1 < alternatives.size(); ++i) alternatives[i].remove(named);
+        return alternatives;
+    };
+    const auto atDefault = [&](QString text) {
+        for (const auto& match : choice.globalMatch(translation))
+            text.replace(match.captured(), alternativesOf(match).last());
+        return text;
+    };
+    QStringList readings{atDefault(translation)};
+    for (const auto& match : choice.globalMatch(translation))
+        for (const QString& alternative : alternativesOf(match))
+            readings << atDefault(QString(translation).replace(match.captured(), alternative));
+    return readings;
+}
 
 // The messages of the translation file of `language`; none where the file
 // is missing, malformed or for another language.
@@ -203,6 +234,10 @@ private slots:
     void aSeriesRunsInTheLanguage();
     void qtsOwnTextsFollow_data() { LanguageRows(false); }
     void qtsOwnTextsFollow();
+    void operationFormsReadDifferently_data() { LanguageRows(true); }
+    void operationFormsReadDifferently();
+    void examplesAreWordedAsTheirExercises_data();
+    void examplesAreWordedAsTheirExercises();
     void everyTextFits_data() { LanguageRows(true); }
     void everyTextFits();
     void exercisesNameTheEnginesNumbers_data() { LanguageRows(true); }
@@ -213,12 +248,29 @@ void LanguagesTest::translationFilesAreComplete() {
     QFETCH(QString, language);
     const std::vector<Message> messages = MessagesOf(language);
     QVERIFY(!messages.empty());
+    QString numberClasses;
+    for (const Message& message : messages)
+        if (message.source == kNumberClasses && message.finished)
+            numberClasses = message.translation;
     for (const Message& message : messages) {
         const QString where = message.source + QStringLiteral(" -> ") + message.translation;
+        if (message.source == kNumberClasses) {
+            // Optional: a language without number classes leaves it unfinished.
+            QVERIFY2(Wording::ResolveNumberForms(QString(), numberClasses, {}), qPrintable(where));
+            continue;
+        }
         QVERIFY2(message.finished, qPrintable(QStringLiteral("unfinished: ") + where));
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
+        // Every choice names a placeholder of the sentence and classes the
+        // language has, and ends in a default.
         const auto wanted = Placeholders(message.source);
-        QVERIFY2(Placeholders(message.translation) == wanted, qPrintable(where));
+        QStringList values;
+        for (std::size_t n = 1; n <= wanted.size(); ++n) values << QString::number(n);
+        QVERIFY2(Wording::ResolveNumberForms(message.translation, numberClasses, values),
+                 qPrintable(QStringLiteral("malformed choice: ") + where));
+        for (const QString& reading : Readings(message.translation))
+            QVERIFY2(Placeholders(reading) == wanted,
+                     qPrintable(reading + QStringLiteral(" for ") + where));
         for (const auto& [placeholder, count] : wanted) QVERIFY2(count == 1, qPrintable(where));
     }
 }
@@ -252,6 +304,9 @@ void LanguagesTest::aSeriesRunsInTheLanguage() {
     QFETCH(QString, language);
     Open(language);
     QCOMPARE(window->laTest->text(), window->mTestCalc->text());
+    // The hint names Solve by the caption the button shows.
+    QVERIFY2(window->edAnswer->accessibleDescription().contains(window->btSolve->text()),
+             qPrintable(window->edAnswer->accessibleDescription()));
     // QCOMPARE and QVERIFY return from the function they fail in, so each
     // step's checks are made here, after the step, not inside the driver.
     QStringList failures;
@@ -300,10 +355,80 @@ void LanguagesTest::qtsOwnTextsFollow() {
                            QStringLiteral("/qtbase_") + language + QStringLiteral(".qm");
     if (!QFile::exists(qtFile))
         QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(qtFile));
     Open(language);
-    // The answer field's context menu and the message box buttons.
-    QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"));
-    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    // The answer field's context menu and the message boxes' buttons, each as
+    // Qt's own catalogue of this very language words it ("OK" reads the same
+    // in too many languages to tell them apart).
+    const std::pair<const char*, const char*> texts[] = {
+        {"QLineEdit", "&Undo"}, {"QLineEdit", "Select All"}, {"QPlatformTheme", "Cancel"}};
+    for (const auto& [context, text] : texts) {
+        const QString wanted = catalogue.translate(context, text);
+        QVERIFY2(!wanted.isEmpty() && wanted != QLatin1String(text), text);
+        QCOMPARE(QCoreApplication::translate(context, text), wanted);
+    }
+}
+
+void LanguagesTest::operationFormsReadDifferently() {
+    QFETCH(QString, language);
+    Open(language);
+    // A subtraction worded as an addition still names its numbers in their
+    // roles; only the two forms side by side show it.
+    for (const auto& [question, made] : AllExercises()) {
+        if (made.parts.form != quindle::ExerciseForm::Addition) continue;
+        quindle::ExerciseParts subtraction = made.parts;
+        subtraction.form = quindle::ExerciseForm::Subtraction;
+        QVERIFY2(Wording::Exercise(made.parts) != Wording::Exercise(subtraction),
+                 qPrintable(Wording::Exercise(made.parts)));
+    }
+}
+
+void LanguagesTest::examplesAreWordedAsTheirExercises_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("testKind");
+    QTest::addColumn<quindle::ExerciseParts>("example");
+    QTest::addColumn<QString>("result");
+    using quindle::ExerciseForm;
+    const struct {
+        const char* name;
+        int testKind;
+        quindle::ExerciseParts example;
+        const char* result;
+    } examples[] = {
+        {"calculation", 1, {ExerciseForm::Calculation, 5, 60, {0, 1}}, "3"},
+        {"operation", 2, {ExerciseForm::Subtraction, 5, 60, {0, 1}}, "57"},
+        {"conversion", 3, {ExerciseForm::PercentToFraction, 5, 0, {1, 20}}, "1/20"},
+    };
+    QStringList languages = quindle::InstalledTranslations::Available();
+    languages.prepend(QStringLiteral("C"));
+    for (const QString& language : languages) {
+        for (const auto& example : examples) {
+            // English keeps its own example texts, whose conversion says "to
+            // a fraction" where the exercise says "into".
+            if (language == QLatin1String("C") && example.testKind == 3) continue;
+            QTest::addRow("%s %s", qPrintable(language), example.name)
+                << language << example.testKind << example.example
+                << QString::fromLatin1(example.result);
+        }
+    }
+}
+
+void LanguagesTest::examplesAreWordedAsTheirExercises() {
+    QFETCH(QString, language);
+    QFETCH(int, testKind);
+    QFETCH(quindle::ExerciseParts, example);
+    QFETCH(QString, result);
+    Open(language);
+    const QString text = Wording::TestExample(testKind);
+    // The exercise as the window shows it, its first letter in either case,
+    // as the example follows a colon.
+    const QString exercise = Wording::Exercise(example);
+    QString afterColon = exercise;
+    afterColon[0] = exercise.at(0).toLower();
+    const qsizetype at = std::max(text.indexOf(exercise), text.indexOf(afterColon));
+    QVERIFY2(at > 0, qPrintable(text + QStringLiteral(" does not word ") + exercise));
+    QVERIFY2(text.indexOf(result, at + exercise.size()) > 0, qPrintable(text));
 }
 
 void LanguagesTest::everyTextFits() {

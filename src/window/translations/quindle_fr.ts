@@ -5,18 +5,22 @@
     <name>TfQuindle</name>
     <message>
         <source>Quindle Trainer</source>
+        <extracomment>The window title: the program&apos;s name and what it is, a program to practise with (not a person).</extracomment>
         <translation>Exerciseur Quindle</translation>
     </message>
     <message>
         <source>Basic arithmetic operations with percentages.</source>
+        <extracomment>The bold heading at the top of the window, one line of 418 pixels.</extracomment>
         <translation>Opérations de base avec les pourcentages.</translation>
     </message>
     <message>
         <source>Heading</source>
+        <extracomment>Read by screen readers: names the heading at the top of the window.</extracomment>
         <translation>Titre</translation>
     </message>
     <message>
         <source>Test title</source>
+        <extracomment>Read by screen readers: names the label that shows the chosen test&apos;s title.</extracomment>
         <translation>Nom du test</translation>
     </message>
     <message>
@@ -33,6 +37,7 @@
     </message>
     <message>
         <source>Exercise</source>
+        <extracomment>Read by screen readers: names the field that shows the exercise to work out.</extracomment>
         <translation>Exercice</translation>
     </message>
     <message>
@@ -45,10 +50,12 @@
     </message>
     <message>
         <source>Solve</source>
+        <extracomment>Caption of the button that checks the typed answer and shows the verdict: it means &quot;check my answer&quot;, not &quot;solve it for me&quot;. It must fit in 61 pixels of text (a 75-pixel button).</extracomment>
         <translation>Valider</translation>
     </message>
     <message>
         <source>Verdict</source>
+        <extracomment>Read by screen readers: names the field that shows whether the answer is right, or the score of the series.</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
@@ -57,46 +64,57 @@
     </message>
     <message>
         <source>Eval/Reset</source>
+        <extracomment>Caption of the button that scores the series and starts a new one; it must fit in 86 pixels of text (a 100-pixel button).</extracomment>
         <translation>Bilan</translation>
     </message>
     <message>
         <source>Test</source>
+        <extracomment>Menu title: the menu that picks one of the three tests. The three titles share a menu bar of 528 pixels.</extracomment>
         <translation>Test</translation>
     </message>
     <message>
         <source>Settings</source>
+        <extracomment>Menu title: the menu that limits the numbers and percentages. The three titles share a menu bar of 528 pixels.</extracomment>
         <translation>Réglages</translation>
     </message>
     <message>
         <source>Help</source>
+        <extracomment>Menu title: the menu with the About item. The three titles share a menu bar of 528 pixels.</extracomment>
         <translation>Aide</translation>
     </message>
     <message>
         <source>Percentage calculation</source>
+        <extracomment>Test menu item; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
         <translation>Calcul de pourcentages</translation>
     </message>
     <message>
         <source>Percentage operations</source>
+        <extracomment>Test menu item for increasing and decreasing a number by a percentage; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
         <translation>Hausses et baisses en pourcentage</translation>
     </message>
     <message>
         <source>Percentage conversion</source>
+        <extracomment>Test menu item for converting percentages into fractions and back; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
         <translation>Conversion de pourcentages</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Test menu item that closes the trainer.</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>Limit numbers to 100</source>
+        <extracomment>Settings menu item, checked or not: numbers up to and including 100.</extracomment>
         <translation>Nombres jusqu’à 100</translation>
     </message>
     <message>
         <source>Limit percentages to 100</source>
+        <extracomment>Settings menu item, checked or not: percentages up to and including 100.</extracomment>
         <translation>Pourcentages jusqu’à 100</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Help menu item that opens the box about the trainer, its version and what it does.</extracomment>
         <translation>À propos</translation>
     </message>
 </context>
@@ -116,34 +134,37 @@
     </message>
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
-        <extracomment>The example must be worded as the operation exercises are.</extracomment>
-        <translation>Ex.&#xa0;: Diminue 60 de 5&#xa0;%&#xa0;; résultat = 57.</translation>
+        <extracomment>Word the example exactly as the subtraction exercise &quot;Subtract %1% from %2&quot; with 5 and 60, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>Ex.&#xa0;: diminue 60 de 5&#xa0;%&#xa0;; résultat = 57.</translation>
     </message>
     <message>
         <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
-        <extracomment>The example must be worded as the conversion exercises are.</extracomment>
-        <translation>Ex.&#xa0;: Convertis 5&#xa0;% en fraction&#xa0;; résultat = 1/20.</translation>
+        <extracomment>Word the example exactly as the exercise &quot;Convert %1% into a fraction&quot; with 5, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>Ex.&#xa0;: convertis 5&#xa0;% en fraction&#xa0;; résultat = 1/20.</translation>
     </message>
     <message>
         <source>Ex: Calculate 5% of 60; result = 3.</source>
-        <extracomment>The example must be worded as the calculation exercises are.</extracomment>
-        <translation>Ex.&#xa0;: Calcule 5&#xa0;% de 60&#xa0;; résultat = 3.</translation>
+        <extracomment>Word the example exactly as the exercise &quot;Calculate %1% of %2&quot; with 5 and 60, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>Ex.&#xa0;: calcule 5&#xa0;% de 60&#xa0;; résultat = 3.</translation>
     </message>
     <message>
         <source>Question</source>
+        <extracomment>The label above the exercise before a series starts, naming what follows: the question (the exercise) to answer. It grows to the right.</extracomment>
         <translation>Question</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <extracomment>%1 is the number of the question in the series.</extracomment>
+        <extracomment>The label above the exercise; %1 is the number of the question in the series. It grows to the right.</extracomment>
         <translation>Question %1</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Caption of the button that starts a series; it must fit in 61 pixels of text (a 75-pixel button). The same button then reads &quot;Next&quot;.</extracomment>
         <translation>Lancer</translation>
     </message>
     <message>
         <source>Next</source>
+        <extracomment>Caption of the button that shows the next question; it must fit in 61 pixels of text (a 75-pixel button).</extracomment>
         <translation>Suivant</translation>
     </message>
     <message>
@@ -153,12 +174,12 @@
     </message>
     <message>
         <source>Add %1% to %2</source>
-        <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent.</extracomment>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent. Word it so that it cannot be read as adding %1 to %2.</extracomment>
         <translation>Augmente %2 de %1&#xa0;%</translation>
     </message>
     <message>
         <source>Subtract %1% from %2</source>
-        <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent.</extracomment>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent. Word it so that it cannot be read as taking %1 from %2.</extracomment>
         <translation>Diminue %2 de %1&#xa0;%</translation>
     </message>
     <message>
@@ -186,16 +207,13 @@
         <translation>Réponses justes = %1 / %2&#xa0;; réussite = %3&#xa0;%</translation>
     </message>
     <message>
-        <source>Type the answer here, then press Solve</source>
-        <translation>Tape la réponse ici, puis appuie sur «&#xa0;Valider&#xa0;»</translation>
-    </message>
-    <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
         <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
         <translation>Affiche le score de la série et en commence une nouvelle. Raccourci&#xa0;: %1</translation>
     </message>
     <message>
         <source>About &quot;Quindle&quot;</source>
+        <extracomment>Title of the box the Help menu&apos;s About item opens.</extracomment>
         <translation>À propos de «&#xa0;Quindle&#xa0;»</translation>
     </message>
     <message>
@@ -206,6 +224,16 @@
         <source>Version %1, February 2019.</source>
         <extracomment>%1 is the version number.</extracomment>
         <translation>Version %1, février 2019.</translation>
+    </message>
+    <message>
+        <source>number classes</source>
+        <extracomment>Only for a language that changes a word beside a number with the number, such as the Italian article in &quot;il 5%&quot; and &quot;l&apos;8%&quot;; leave it untranslated otherwise. The translation lists the language&apos;s classes of numbers as &quot;name=REGEX&quot; entries separated by &quot;;&quot;: a number belongs to the first class whose regular expression matches all of its digits (Italian: &quot;vowel=1|8|11|8[0-9]{1,3}|11[0-9]{3}&quot;). A sentence then picks its words by the class of a placeholder&apos;s number with &quot;{%1|vowel:l&apos;%1%|il %1%}&quot;: the alternative of the number&apos;s class, or the last one, which names no class.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the answer here, then press %1</source>
+        <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
+        <translation>Tape la réponse ici, puis appuie sur «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 </TS>
