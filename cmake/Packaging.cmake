@@ -13,7 +13,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Quindle generates arithmetic exercises concerning percentages and judges"
     "the answers: percentages of a number, adding and subtracting percentages,"
     "and conversion between percentages and fractions in lowest terms. A series"
-    "of answers is scored with a success percentage and a coloured grade.")
+    "of answers is scored with a success percentage and a coloured grade."
+    "quindle-worksheet prints the same exercises on sheets for a class, as PDF"
+    "or HTML, with an answer key that shows the worked steps.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Stripped as Debian ships binaries; data/CMakeLists.txt drops .comment too.
 set(CPACK_STRIP_FILES ON)

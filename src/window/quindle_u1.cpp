@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <algorithm>
-#include <array>
 
 #include "engine/generators.h"
 #include "engine/random_source.h"
@@ -90,9 +89,8 @@ QColor clForm() {
 void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluationColour,
              std::int32_t& questions, std::int32_t& correct) {
     TfQuindle& w = *fQuindle;
-    // A test's title is the caption of its Test menu item.
-    const std::array<QAction*, 3> testItems = {w.mTestCalc, w.mTestOperation, w.mTestConversion};
-    SetCaption(w.laTest, testItems[static_cast<std::size_t>(testKind - 1)]->text());
+    // The title's caption is also the Test menu item's, which the layout holds.
+    SetCaption(w.laTest, Wording::TestTitle(testKind));
     w.edDescription->clear();
     w.edDescription->appendPlainText(Wording::TestDescription(testKind));
     w.edDescription->appendPlainText(Wording::TestExample(testKind));

@@ -132,6 +132,16 @@ QString Wording::NumberClasses() {
     return classes == QLatin1String("number classes") ? QString() : classes;
 }
 
+QString Wording::TestTitle(std::int32_t testKind) {
+    switch (testKind) {
+        case 2:
+            return tr("Percentage operations");
+        case 3:
+            return tr("Percentage conversion");
+    }
+    return tr("Percentage calculation");
+}
+
 QString Wording::TestDescription(std::int32_t testKind) {
     switch (testKind) {
         case 2:

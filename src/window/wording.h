@@ -9,11 +9,17 @@
 #include <optional>
 
 #include "engine/types.h"
+#include "engine/worked_steps.h"
 
 class Wording {
     Q_DECLARE_TR_FUNCTIONS(Wording)
 
 public:
+    // A test's title: the trainer's title above the description and a
+    // worksheet's heading. The Test menu's items carry the same captions in
+    // the layout, and the tests hold both in step in every language.
+    static QString TestTitle(std::int32_t testKind);
+
     // The two lines of the description box: what the test asks, an example.
     static QString TestDescription(std::int32_t testKind);
     static QString TestExample(std::int32_t testKind);
@@ -49,4 +55,41 @@ public:
                                                      const QStringList& values);
     // The installed translation's number classes; empty for none.
     static QString NumberClasses();
+
+    // A worksheet's texts (sheet_wording.cpp): the fields a pupil fills in,
+    // the headings, and the footer that brings the sheet back.
+    static QString NameField();
+    static QString ClassField();
+    static QString DateField();
+    static QString ExercisesHeading();
+    static QString AnswerKeyHeading();
+    static QString SheetFooter(std::uint32_t seed, std::int32_t testKind, std::int32_t maxNumber,
+                               std::int32_t maxPercent);
+    static QString PageOf(std::int32_t page, std::int32_t pages);
+    // The same with its two numbers left as %1 and %2, for a style sheet
+    // that counts the pages itself.
+    static QString PageOfPattern();
+
+    // The worksheet dialog's window title and captions; "&" marks the key
+    // that reaches a choice with Alt.
+    static QString WorksheetsTitle();
+    static QString TestChoice();
+    static QString CountChoice();
+    static QString NumbersChoice();
+    static QString PercentagesChoice();
+    static QString SeedChoice();
+    static QString NewSeedCaption();
+    static QString TitleChoice();
+    static QString PaperChoice();
+    static QString PaperA4();
+    static QString PaperLetter();
+    static QString AnswersChoice();
+    static QString PreviewName();
+    static QString SaveTitle();
+    static QString PdfFilter();
+    static QString HtmlFilter();
+
+    // An answer key's steps to an answer, from the engine's numbers, with
+    // the signs of the language's school books (steps_wording.cpp).
+    static QString WorkedSteps(const quindle::WorkedSteps& steps);
 };

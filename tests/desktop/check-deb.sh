@@ -31,6 +31,9 @@ done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 wanted=(
     ./usr/bin/quindle
+    ./usr/bin/quindle-worksheet
+    "./usr/share/applications/$app_id.Worksheets.desktop"
+    ./usr/share/man/man1/quindle-worksheet.1.gz
     "./usr/share/applications/$app_id.desktop"
     "./usr/share/metainfo/$app_id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"

@@ -19,6 +19,9 @@ mkdir -p "$work"
 
 expected=(
     bin/quindle
+    bin/quindle-worksheet
+    "share/applications/$app_id.Worksheets.desktop"
+    share/man/man1/quindle-worksheet.1.gz
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"

@@ -58,6 +58,33 @@ check_bad() {
     expect_usage "1 " 1000 400 5
     expect_usage 1 1e3 400 5
     expect_usage 1 0x3e8 400 5
+    expect_usage --distinct
+    expect_usage --distinct 1 1000 400
+    expect_usage --distinct 4 1000 400 5 1
+    expect_usage --distinct 1 1000 400 0 1
+    expect_usage --distinct 1 1000 400 5 4294967296
+    expect_usage --distinct --distinct 1 1000 400 5 1
+    expect_usage 1 1000 400 5 --distinct
+    expect_usage --Distinct 1 1000 400 5 1
+    expect_usage -d 1 1000 400 5 1
+    expect_more_than_distinct
+}
+
+# A distinct set larger than the test can make is refused with one line that
+# names how many it can make, and nothing printed.
+expect_more_than_distinct() {
+    local args most out err status
+    for args in "3 1000 400 79 1:78" "3 100 100 1000 1:78" "1 100 100 263 5:262" "2 100 100 553 5:552"; do
+        most=${args#*:}
+        out=$(mktemp) err=$(mktemp) status=0
+        # shellcheck disable=SC2086
+        timeout 10 "$tool" --distinct ${args%:*} >"$out" 2>"$err" || status=$?
+        [ "$status" -eq 2 ] || fail "--distinct ${args%:*}: exit $status, expected 2"
+        [ ! -s "$out" ] || fail "--distinct ${args%:*}: printed to stdout"
+        [ "$(wc -l <"$err")" -eq 1 ] && grep -qw "$most" "$err" ||
+            fail "--distinct ${args%:*}: stderr is not one line naming $most"
+        rm -f "$out" "$err"
+    done
 }
 
 # Every line: a question of one of the five forms, a tab, a plain answer.
@@ -82,6 +109,27 @@ check_good() {
     [ "$("$tool" 1 100 100 1 4294967295 | wc -l)" -eq 1 ] || fail "largest seed"
     [ "$("$tool" 2 1000 400 3 | wc -l)" -eq 3 ] || fail "seed from the tick count"
     [ "$("$tool" 1 1000 400 5 1)" != "$("$tool" 1 1000 400 5 2)" ] || fail "seeds 1 and 2 agree"
+    check_distinct
+}
+
+# --distinct: the plain sequence with every repeat left out, as many lines as
+# asked, and the whole test where the count is all it can make.
+check_distinct() {
+    local kind limits count plain distinct
+    for kind in 1 2 3; do
+        for limits in "1000 400" "100 100"; do
+            count=200
+            [ "$kind" -ne 3 ] || count=78
+            # shellcheck disable=SC2086
+            distinct=$("$tool" --distinct "$kind" $limits "$count" 7)
+            [ "$(printf '%s\n' "$distinct" | wc -l)" -eq "$count" ] || fail "distinct $kind $limits: line count"
+            [ "$(printf '%s\n' "$distinct" | sort -u | wc -l)" -eq "$count" ] || fail "distinct $kind $limits: a repeat"
+            # shellcheck disable=SC2086
+            plain=$("$tool" "$kind" $limits 20000 7 | awk -v n="$count" '!seen[$0]++ && k++ < n')
+            [ "$distinct" = "$plain" ] || fail "distinct $kind $limits: not the plain draws without repeats"
+        done
+    done
+    [ "$("$tool" --distinct 3 1000 400 78 1 | sort -u | wc -l)" -eq 78 ] || fail "all 78 conversions"
 }
 
 case "$mode" in

@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -242,6 +243,8 @@ private slots:
     void everyTextFits();
     void exercisesNameTheEnginesNumbers_data() { LanguageRows(true); }
     void exercisesNameTheEnginesNumbers();
+    void testTitlesAgreeWithTheMenu_data() { LanguageRows(true); }
+    void testTitlesAgreeWithTheMenu();
 };
 
 void LanguagesTest::translationFilesAreComplete() {
@@ -496,6 +499,21 @@ void LanguagesTest::exercisesNameTheEnginesNumbers() {
         const quindle::ExerciseParts expected = Named(made.parts);
         QVERIFY2(read == expected,
                  qPrintable(exercise + QStringLiteral(" for ") + QString::fromStdString(question)));
+    }
+}
+
+// A test's title lives in the wording module, where the worksheets reach it
+// too; the layout's Test menu keeps its own captions, which must read the same.
+void LanguagesTest::testTitlesAgreeWithTheMenu() {
+    QFETCH(QString, language);
+    Open(language);
+    const std::array<QAction*, 3> items = {window->mTestCalc, window->mTestOperation,
+                                           window->mTestConversion};
+    for (std::int32_t kind = 1; kind <= 3; ++kind) {
+        QAction* item = items[static_cast<std::size_t>(kind - 1)];
+        QCOMPARE(item->text(), Wording::TestTitle(kind));
+        item->trigger();
+        QCOMPARE(window->laTest->text(), Wording::TestTitle(kind));
     }
 }
 

@@ -36,13 +36,15 @@ std::optional<std::int32_t> OneOf(std::string_view text, std::int32_t first, std
 }  // namespace
 
 std::optional<SampleRequest> ParseArguments(std::span<const std::string_view> arguments) {
+    const bool distinct = !arguments.empty() && arguments[0] == "--distinct";
+    if (distinct) arguments = arguments.subspan(1);
     if (arguments.size() != 4 && arguments.size() != 5) return std::nullopt;
     auto kind = InRange(arguments[0], 1, 3);
     auto maxNumber = OneOf(arguments[1], 1000, 100);
     auto maxPercent = OneOf(arguments[2], 400, 100);
     auto count = InRange(arguments[3], 1, 10'000'000);
     if (!kind || !maxNumber || !maxPercent || !count) return std::nullopt;
-    SampleRequest request{*kind, *maxNumber, *maxPercent, *count, std::nullopt};
+    SampleRequest request{*kind, *maxNumber, *maxPercent, *count, std::nullopt, distinct};
     if (arguments.size() == 5) {
         auto seed = ParseDigits(arguments[4]);
         if (!seed || *seed > UINT32_MAX) return std::nullopt;

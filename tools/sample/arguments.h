@@ -14,10 +14,11 @@ struct SampleRequest {
     std::int32_t maxPercent;
     std::int32_t count;
     std::optional<std::uint32_t> seed;  // none: seed from the tick count
+    bool distinct = false;              // skip exercises drawn before, as a worksheet does
 };
 
 inline constexpr std::string_view kUsage =
-    "usage: quindle-sample KIND(1-3) NUMBERS_LIMIT(1000|100) PERCENT_LIMIT(400|100) "
+    "usage: quindle-sample [--distinct] KIND(1-3) NUMBERS_LIMIT(1000|100) PERCENT_LIMIT(400|100) "
     "COUNT(1-10000000) [SEED(0-4294967295)]";
 
 // Accepts only the values the trainer window can pass, written as plain

@@ -1,10 +1,13 @@
-// quindle-sample KIND NUMBERS_LIMIT PERCENT_LIMIT COUNT [SEED]
-// Prints COUNT exercises, one per line: the question, a tab, the expected answer.
+// quindle-sample [--distinct] KIND NUMBERS_LIMIT PERCENT_LIMIT COUNT [SEED]
+// Prints COUNT exercises, one per line: the question, a tab, the expected
+// answer. With --distinct no exercise repeats, exactly as on a worksheet of
+// the same seed.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "arguments.h"
+#include "engine/distinct_exercises.h"
 #include "engine/generators.h"
 #include "engine/random_source.h"
 #include "engine/tick_count.h"
@@ -17,22 +20,37 @@ bool WriteAll(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
+void AppendLine(std::string& out, const quindle::Exercise& exercise) {
+    out += exercise.question;
+    out += '\t';
+    out += exercise.answer;
+    out += '\n';
+}
+
 // Ten million lines go out in large blocks rather than one write per line.
 bool PrintExercises(const SampleRequest& request) {
     constexpr std::size_t kBlock = 1 << 16;
     std::string out;
     out.reserve(kBlock + 128);
     for (std::int32_t i = 0; i < request.count; ++i) {
-        quindle::Exercise exercise = quindle::GenerateExercise(
-            static_cast<quindle::TestKind>(request.kind), request.maxNumber, request.maxPercent);
-        out += exercise.question;
-        out += '\t';
-        out += exercise.answer;
-        out += '\n';
+        AppendLine(out, quindle::GenerateExercise(static_cast<quindle::TestKind>(request.kind),
+                                                  request.maxNumber, request.maxPercent));
         if (out.size() >= kBlock) {
             if (!WriteAll(out)) return false;
             out.clear();
         }
+    }
+    return WriteAll(out) && std::fflush(stdout) == 0;
+}
+
+// A distinct set is at most a few thousand lines, drawn by the worksheet's
+// own routine.
+bool PrintDistinct(const SampleRequest& request) {
+    std::string out;
+    for (const quindle::Exercise& exercise :
+         quindle::DrawDistinct(static_cast<quindle::TestKind>(request.kind), request.maxNumber,
+                               request.maxPercent, request.count)) {
+        AppendLine(out, exercise);
     }
     return WriteAll(out) && std::fflush(stdout) == 0;
 }
@@ -47,6 +65,15 @@ int main(int argc, char** argv) {
                      quindle::sample::kUsage.data());
         return 2;
     }
+    if (request->distinct) {
+        const std::int32_t most = quindle::DistinctExerciseCount(
+            static_cast<quindle::TestKind>(request->kind), request->maxNumber, request->maxPercent);
+        if (request->count > most) {
+            std::fprintf(stderr, "quindle-sample: this test makes at most %d different exercises\n",
+                         static_cast<int>(most));
+            return 2;
+        }
+    }
     quindle::SeedRandom(request->seed ? *request->seed : quindle::TickCountMilliseconds());
-    return PrintExercises(*request) ? 0 : 1;
+    return (request->distinct ? PrintDistinct(*request) : PrintExercises(*request)) ? 0 : 1;
 }

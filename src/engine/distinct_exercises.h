@@ -1,0 +1,22 @@
+// Sets of exercises without repeats, for a sheet that asks each exercise once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace quindle {
+
+// How many different exercises the generator of `kind` can make under the
+// limits, counted through the acceptance rules themselves (78 conversions;
+// 5851 calculations at the limits 1000 and 400, for instance).
+std::int32_t DistinctExerciseCount(TestKind kind, std::int32_t maxNumber, std::int32_t maxPercent);
+
+// Draws exercises from the shared random source as the trainer does, skipping
+// any that repeats one drawn before, until `count` are drawn. A count above
+// DistinctExerciseCount gives that many and no more.
+std::vector<Exercise> DrawDistinct(TestKind kind, std::int32_t maxNumber, std::int32_t maxPercent,
+                                   std::int32_t count);
+
+}  // namespace quindle

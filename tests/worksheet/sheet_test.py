@@ -1,0 +1,586 @@
+#!/usr/bin/env python3
+"""Reads quindle-worksheet's sheets back as a teacher's printer and a screen
+reader would see them: the PDF through poppler's pdftotext and pdfinfo, the
+HTML through Python's html.parser. Exercises and answers must be exactly
+quindle-sample --distinct's for the same seed, every worked step must hold
+by exact arithmetic, the answer key must start on a later page, every word
+must lie inside the margins, and bad input must change nothing.
+
+usage: sheet_test.py WORKSHEET SAMPLE LANGUAGES TS_DIR [unittest arguments]
+(LANGUAGES is the build's list, such as de,es,fr; TS_DIR holds the
+translation files)
+"""
+import html.parser
+import os
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+WORKSHEET, SAMPLE, LANGUAGES, TS_DIR = sys.argv[1:5]
+LANGUAGES = [language for language in LANGUAGES.split(',') if language]
+MARGIN = 18 / 25.4 * 72  # points
+SLACK = 0.5  # points: pdftotext rounds the boxes it reports
+NBSP = '\u00a0'
+PAPER = {'A4': (595.0, 842.0), 'letter': (612.0, 792.0)}
+
+# The bbox heights pdftotext reports are the fonts' sizes times about 1.115:
+# the footer is set in 8 points, an answer key's steps in 9.5, the text in 11.
+FOOTER_HEIGHT = 9.8
+STEPS_HEIGHT = 11.5
+
+
+def environment(language=None, paper_locale=None):
+    env = {key: value for key, value in os.environ.items()
+           if key not in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG', 'LC_PAPER')}
+    if language is not None:
+        env['LANGUAGE'] = language
+    if paper_locale is not None:
+        env['LC_PAPER'] = paper_locale
+    return env
+
+
+def worksheet(*args, language=None, paper_locale=None, limit=None):
+    def limited():
+        if limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return subprocess.run([WORKSHEET, *args], capture_output=True, text=True, timeout=120,
+                          env=environment(language, paper_locale), preexec_fn=limited)
+
+
+def sample(kind, numbers, percentages, count, seed):
+    out = subprocess.run([SAMPLE, '--distinct', str(kind), str(numbers), str(percentages),
+                          str(count), str(seed)], capture_output=True, text=True, check=True)
+    return [tuple(line.split('\t')) for line in out.stdout.splitlines()]
+
+
+def plain(text):
+    return ' '.join(text.replace(NBSP, ' ').split())
+
+
+def numbers_in(text):
+    return [int(number) for number in re.findall(r'\d+', text)]
+
+
+# ---- What an exercise is, read from quindle-sample's English question ----
+
+FORMS = [
+    ('calculation', re.compile(r'^Calculate (\d+)% of (\d+)$')),
+    ('addition', re.compile(r'^Add (\d+)% to (\d+)$')),
+    ('subtraction', re.compile(r'^Subtract (\d+)% from (\d+)$')),
+    ('to_fraction', re.compile(r'^Convert (\d+)% into a fraction$')),
+    ('to_percent', re.compile(r'^Convert (\d+)/(\d+) into a percentage$')),
+]
+
+
+def parse_question(question):
+    for form, pattern in FORMS:
+        match = pattern.match(question)
+        if match:
+            return form, [int(group) for group in match.groups()]
+    raise AssertionError('not an exercise: ' + question)
+
+
+def shortcut_divisor(percent):
+    return {10: 10, 25: 4, 50: 2}.get(percent)
+
+
+def expected_step_numbers(question, answer):
+    """The numbers a right chain of steps names, by exact arithmetic: a
+    tenth, a quarter or a half where the percentage is one, N × P : 100
+    otherwise; a conversion through hundredths and the common divisor."""
+    form, values = parse_question(question)
+    if form in ('to_fraction', 'to_percent'):
+        if form == 'to_fraction':
+            percent = values[0]
+            numerator, denominator = (int(part) for part in answer.split('/'))
+        else:
+            numerator, denominator = values
+            percent = int(answer.rstrip('%'))
+        common = 100 // denominator
+        assert numerator * common == percent and denominator * common == 100, question
+        return sorted([percent, percent, 100, numerator, denominator, common])
+    percent, number = values
+    divisor = shortcut_divisor(percent)
+    assert number * percent % 100 == 0, question
+    part = number * percent // 100
+    chain = [[percent, number]]
+    if divisor:
+        chain.append([number])
+    chain.append([number, divisor] if divisor else [number, percent, 100])
+    chain.append([part])
+    found = [n for step in chain for n in step]
+    if form == 'calculation':
+        assert str(part) == answer, question
+        return sorted(found)
+    result = number + part if form == 'addition' else number - part
+    assert str(result) == answer, question
+    return sorted(found + [number] * len(chain) + [result])
+
+
+# ---- The PDF as pdftotext reads it ----
+
+class Word:
+    def __init__(self, x_min, y_min, x_max, y_max, text):
+        self.x_min, self.y_min, self.x_max, self.y_max = x_min, y_min, x_max, y_max
+        self.text = text
+
+    @property
+    def height(self):
+        return self.y_max - self.y_min
+
+
+class Page:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.words = []
+
+
+def read_pdf(path):
+    out = subprocess.run(['pdftotext', '-bbox', path, '-'], capture_output=True, text=True,
+                         check=True).stdout
+    pages = []
+    for match in re.finditer(r'<page width="([\d.]+)" height="([\d.]+)">|'
+                             r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                             r'yMax="([\d.]+)">(.*?)</word>', out):
+        if match.group(1):
+            pages.append(Page(float(match.group(1)), float(match.group(2))))
+        else:
+            x0, y0, x1, y1 = (float(match.group(i)) for i in range(3, 7))
+            pages[-1].words.append(Word(x0, y0, x1, y1, html.unescape(match.group(7))))
+    return pages
+
+
+def pdf_info(path):
+    out = subprocess.run(['pdfinfo', path], capture_output=True, text=True, check=True).stdout
+    return dict(line.split(':', 1) for line in out.splitlines() if ':' in line)
+
+
+class Cell:
+    def __init__(self, page, label):
+        self.page, self.label, self.words = page, label, []
+
+    @property
+    def number(self):
+        return int(self.label.text[:-1])
+
+    def text(self, keep=lambda word: True):
+        words = sorted((w for w in self.words if keep(w)), key=lambda w: (round(w.y_min), w.x_min))
+        return ' '.join(w.text for w in words)
+
+
+def cells_of(pages):
+    """Every numbered cell in page order: a label such as "12." at a column's
+    left edge, and the words right of it and below it, up to the next label
+    of that column; the footer's small print belongs to none."""
+    cells = []
+    for index, page in enumerate(pages):
+        labels = [w for w in page.words if re.fullmatch(r'\d+\.', w.text) and w.height > FOOTER_HEIGHT]
+        if index == 0:
+            # The example above the exercises may end in a number and a full stop.
+            firsts = [w.y_min for w in labels if w.text == '1.']
+            labels = [w for w in labels if firsts and w.y_min >= min(firsts) - SLACK]
+        starts = sorted({round(w.x_min, 1) for w in labels})
+        columns = {start: sorted((w for w in labels if round(w.x_min, 1) == start),
+                                 key=lambda w: w.y_min) for start in starts}
+        page_cells = {id(label): Cell(index, label) for label in labels}
+        for word in page.words:
+            if word.height <= FOOTER_HEIGHT:
+                continue
+            start = max((s for s in starts if s <= word.x_min + SLACK), default=None)
+            if start is None:
+                continue
+            owner = None
+            for label in columns[start]:
+                if label.y_min <= word.y_min + SLACK:
+                    owner = label
+            if owner is not None and word is not owner:
+                page_cells[id(owner)].words.append(word)
+        cells += sorted(page_cells.values(), key=lambda c: (c.label.y_min, c.label.x_min))
+    return cells
+
+
+def split_sheet(cells):
+    """The exercises' cells and the answer key's: each number's first cell and its second."""
+    exercises, key, seen = [], [], set()
+    for cell in cells:
+        (key if cell.number in seen else exercises).append(cell)
+        seen.add(cell.number)
+    return exercises, key
+
+
+def footer_of(page):
+    words = sorted((w for w in page.words if w.height <= FOOTER_HEIGHT),
+                   key=lambda w: (round(w.y_min), w.x_min))
+    return ' '.join(w.text for w in words)
+
+
+# ---- The HTML as a parser reads it ----
+
+class SheetReader(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.lang = None
+        self.stack = []
+        self.texts = {}
+        self.exercises, self.answers, self.steps = [], [], []
+        self.style = ''
+        self.attributes = []
+        self.tags = []
+        self.list = None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        self.tags.append(tag)
+        self.attributes += list(attrs)
+        if tag == 'html':
+            self.lang = attrs.get('lang')
+        if tag == 'ol':
+            self.list = attrs.get('class')
+        if tag == 'li':
+            if self.list == 'exercises':
+                self.exercises.append('')
+        self.stack.append((tag, attrs.get('class')))
+
+    def handle_endtag(self, tag):
+        while self.stack and self.stack.pop()[0] != tag:
+            pass
+
+    def handle_data(self, data):
+        if not self.stack:
+            return
+        tag, cls = self.stack[-1]
+        if tag == 'style':
+            self.style += data
+        elif tag in ('h1', 'h2', 'title'):
+            self.texts.setdefault(tag, []).append(data)
+        elif cls == 'answer':
+            self.answers.append(data)
+        elif cls == 'steps':
+            self.steps.append(data)
+        elif tag == 'li' and self.list == 'exercises':
+            self.exercises[-1] += data
+
+
+def read_html(path):
+    reader = SheetReader()
+    with open(path, encoding='utf-8') as stream:
+        reader.feed(stream.read())
+    reader.close()
+    return reader
+
+
+# ---- The translations, for what a sheet in a language must say ----
+
+def translation_of(language, source):
+    tree = ElementTree.parse(os.path.join(TS_DIR, f'quindle_{language}.ts'))
+    for message in tree.iter('message'):
+        if message.findtext('source') == source:
+            return message.findtext('translation')
+    raise AssertionError(f'{source} is not in the {language} translation')
+
+
+TITLES = {1: 'Percentage calculation', 2: 'Percentage operations', 3: 'Percentage conversion'}
+
+
+class SheetCase(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def make(self, name, *args, language='en', paper_locale=None):
+        output = self.path(name)
+        run = worksheet(*args, '--output', output, language=language, paper_locale=paper_locale)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return output
+
+    def check_pdf_against_sample(self, pdf, kind, numbers, percentages, count, seed, english):
+        expected = sample(kind, numbers, percentages, count, seed)
+        pages = read_pdf(pdf)
+        exercises, key = split_sheet(cells_of(pages))
+        self.assertEqual([c.number for c in exercises], list(range(1, len(expected) + 1)))
+        self.assertEqual([c.number for c in key], list(range(1, len(expected) + 1)))
+        for cell, (question, answer) in zip(exercises, expected):
+            written = plain(cell.text())
+            if english:
+                self.assertEqual(written, question)
+            else:
+                self.assertEqual(sorted(numbers_in(written)), sorted(numbers_in(question)), written)
+        for cell, (question, answer) in zip(key, expected):
+            self.assertEqual(cell.text(lambda w: w.height > STEPS_HEIGHT), answer, question)
+            steps = cell.text(lambda w: w.height <= STEPS_HEIGHT)
+            self.assertEqual(sorted(numbers_in(steps)), expected_step_numbers(question, answer),
+                             f'{question}: {steps}')
+        # The answer key starts on a page of its own, after the exercises.
+        self.assertLess(max(c.page for c in exercises), min(c.page for c in key))
+        return pages
+
+
+class Content(SheetCase):
+    """The PDF and the HTML hold quindle-sample --distinct's exercises and
+    answers, with steps that hold, for a table of tests, limits, counts and seeds."""
+    ROWS = [
+        (2, 1000, 400, 30, 7), (1, 1000, 400, 1, 0), (1, 100, 100, 262, 4294967295),
+        (2, 100, 400, 57, 123), (3, 1000, 400, 78, 42), (3, 100, 100, 5, 9), (1, 1000, 100, 200, 31337),
+    ]
+
+    def test_pdf_holds_the_samples_exercises_with_sound_steps(self):
+        for kind, numbers, percentages, count, seed in self.ROWS:
+            with self.subTest(kind=kind, numbers=numbers, percentages=percentages, count=count, seed=seed):
+                pdf = self.make('sheet.pdf', '--test', str(kind), '--numbers', str(numbers),
+                                '--percentages', str(percentages), '--count', str(count),
+                                '--seed', str(seed))
+                pages = self.check_pdf_against_sample(pdf, kind, numbers, percentages, count, seed, True)
+                for index, page in enumerate(pages):
+                    footer = footer_of(page)
+                    self.assertIn(f'Seed {seed} · {TITLES[kind]} · numbers up to {numbers}, '
+                                  f'percentages up to {percentages} · Quindle ', footer)
+                    self.assertTrue(footer.endswith(f'page {index + 1} of {len(pages)}'), footer)
+                info = pdf_info(pdf)
+                self.assertEqual(int(info['Pages']), len(pages))
+                fonts = subprocess.run(['pdffonts', pdf], capture_output=True, text=True,
+                                       check=True).stdout.splitlines()[2:]
+                self.assertTrue(fonts)
+                for font in fonts:
+                    self.assertEqual(font.split()[-5], 'yes', 'not embedded: ' + font)
+
+    def test_html_says_what_the_pdf_says(self):
+        for kind, numbers, percentages, count, seed in self.ROWS:
+            with self.subTest(kind=kind, count=count, seed=seed):
+                expected = sample(kind, numbers, percentages, count, seed)
+                sheet = read_html(self.make('sheet.html', '--test', str(kind), '--numbers', str(numbers),
+                                            '--percentages', str(percentages), '--count', str(count),
+                                            '--seed', str(seed)))
+                self.assertEqual(sheet.lang, 'en')
+                self.assertEqual(plain(''.join(sheet.texts['h1'])), TITLES[kind])
+                self.assertEqual([plain(e) for e in sheet.exercises], [q for q, a in expected])
+                self.assertEqual(sheet.answers, [a for q, a in expected])
+                for steps, (question, answer) in zip(sheet.steps, expected):
+                    self.assertEqual(sorted(numbers_in(steps)), expected_step_numbers(question, answer))
+                # Self-contained: nothing to fetch, and the key on a new page in print.
+                self.assertFalse({'src', 'href'} & set(sheet.attributes))
+                self.assertFalse({'link', 'script', 'img', 'iframe', 'object'} & set(sheet.tags))
+                self.assertNotIn('url(', sheet.style)
+                self.assertNotIn('@import', sheet.style)
+                print_rules = sheet.style[sheet.style.index('@media print'):]
+                self.assertRegex(print_rules, r'section\.answer-key\s*\{[^}]*break-before:\s*page')
+
+    def test_no_answers_leaves_the_key_out(self):
+        pdf = self.make('sheet.pdf', '--test', '1', '--count', '20', '--seed', '5', '--no-answers')
+        exercises, key = split_sheet(cells_of(read_pdf(pdf)))
+        self.assertEqual(len(exercises), 20)
+        self.assertEqual(key, [])
+        sheet = read_html(self.make('sheet.html', '--test', '1', '--count', '20', '--seed', '5',
+                                    '--no-answers'))
+        self.assertEqual(len(sheet.exercises), 20)
+        self.assertEqual(sheet.answers, [])
+
+    def test_same_options_give_the_same_text(self):
+        args = ('--test', '2', '--count', '40', '--seed', '99')
+        first = subprocess.run(['pdftotext', self.make('a.pdf', *args), '-'], capture_output=True,
+                               text=True, check=True).stdout
+        second = subprocess.run(['pdftotext', self.make('b.pdf', *args), '-'], capture_output=True,
+                                text=True, check=True).stdout
+        self.assertEqual(first, second)
+        with open(self.make('a.html', *args), encoding='utf-8') as a, \
+                open(self.make('b.html', *args), encoding='utf-8') as b:
+            self.assertEqual(a.read(), b.read())
+
+    def test_without_a_seed_the_footer_names_the_one_drawn(self):
+        pdf = self.make('sheet.pdf', '--test', '1', '--count', '12')
+        footer = footer_of(read_pdf(pdf)[0])
+        seed = int(re.match(r'Seed (\d+) ', footer).group(1))
+        self.check_pdf_against_sample(pdf, 1, 1000, 400, 12, seed, True)
+
+
+class Pinned(SheetCase):
+    """The first exercises of a few seeds, as this release draws them: a
+    release that changed them would no longer bring old sheets back."""
+    PINNED = [
+        ((2, 1000, 400, 7), [('Add 150% to 54', '135'), ('Add 50% to 70', '105'),
+                             ('Subtract 40% from 665', '399')]),
+        ((1, 1000, 400, 42), [('Calculate 60% of 780', '468'), ('Calculate 5% of 140', '7'),
+                              ('Calculate 94% of 450', '423')]),
+        ((3, 1000, 400, 1), [('Convert 18/25 into a percentage', '72%'),
+                             ('Convert 3/10 into a percentage', '30%'),
+                             ('Convert 15% into a fraction', '3/20')]),
+        ((1, 100, 100, 4294967295), [('Calculate 52% of 50', '26'), ('Calculate 25% of 48', '12'),
+                                     ('Calculate 20% of 85', '17')]),
+        ((2, 100, 400, 0), [('Add 90% to 30', '57'), ('Add 95% to 20', '39'),
+                            ('Subtract 25% from 44', '33')]),
+    ]
+
+    def test_first_exercises_of_pinned_seeds(self):
+        for (kind, numbers, percentages, seed), first in self.PINNED:
+            with self.subTest(kind=kind, numbers=numbers, percentages=percentages, seed=seed):
+                sheet = read_html(self.make('sheet.html', '--test', str(kind), '--numbers',
+                                            str(numbers), '--percentages', str(percentages),
+                                            '--count', '3', '--seed', str(seed)))
+                self.assertEqual(list(zip([plain(e) for e in sheet.exercises], sheet.answers)), first)
+                self.assertEqual(sample(kind, numbers, percentages, 3, seed), first)
+
+
+class Layout(SheetCase):
+    """Every word inside the margins and no exercise split over two pages,
+    for 1, 20 and 1000 exercises of each test (as many as the conversion test
+    makes), in English and every language of the build."""
+
+    def test_every_word_inside_the_margins(self):
+        for language in ['en'] + LANGUAGES:
+            for kind in (1, 2, 3):
+                for count in (1, 20, 1000 if kind != 3 else 78):
+                    with self.subTest(language=language, kind=kind, count=count):
+                        pdf = self.make('sheet.pdf', '--test', str(kind), '--count', str(count),
+                                        '--seed', '2024', language=language)
+                        pages = self.check_pdf_against_sample(pdf, kind, 1000, 400, count, 2024,
+                                                              language == 'en')
+                        for index, page in enumerate(pages):
+                            for word in page.words:
+                                where = f'page {index + 1}: {word.text}'
+                                self.assertGreaterEqual(word.x_min, MARGIN - SLACK, where)
+                                self.assertGreaterEqual(word.y_min, MARGIN - SLACK, where)
+                                self.assertLessEqual(word.x_max, page.width - MARGIN + SLACK, where)
+                                self.assertLessEqual(word.y_max, page.height - MARGIN + SLACK, where)
+                            self.assertTrue(footer_of(page), f'page {index + 1} has no footer')
+                        # A cell's words all lie on its label's page by construction; a cell
+                        # cut at the page's edge loses words, which the checks above see.
+
+
+class Languages(SheetCase):
+    """A sheet per language of the build's list, in that language, on the
+    paper its locale expects, and the desktop's paper for a table of locales."""
+
+    def test_each_language_speaks_on_its_paper(self):
+        for language in LANGUAGES:
+            territory = language.split('_')[1] if '_' in language else language.upper()
+            locale = f'{language.split("_")[0]}_{territory}.UTF-8'
+            paper = 'letter' if territory in ('US', 'CA', 'MX') else 'A4'
+            with self.subTest(language=language, locale=locale):
+                pdf = self.make('sheet.pdf', '--test', '2', '--count', '20', '--seed', '7',
+                                language=language, paper_locale=locale)
+                info = pdf_info(pdf)
+                self.assertIn(f'({paper})', info['Page size'])
+                text = plain(subprocess.run(['pdftotext', pdf, '-'], capture_output=True,
+                                            text=True, check=True).stdout)
+                for source in ('Percentage operations', 'Answer key', 'Name:'):
+                    self.assertIn(plain(translation_of(language, source)), text, source)
+                self.assertNotIn('Answer key', text)
+                sheet = read_html(self.make('sheet.html', '--test', '2', '--count', '20',
+                                            '--seed', '7', language=language))
+                self.assertEqual(sheet.lang, language.replace('_', '-'))
+                self.assertEqual(plain(''.join(sheet.texts['h1'])),
+                                 plain(translation_of(language, 'Percentage operations')))
+
+    PAPERS = [
+        (None, None, 'A4'), ('en_US.UTF-8', None, 'letter'), ('fr_CA.UTF-8', None, 'letter'),
+        ('es_MX', None, 'letter'), ('en_GB.UTF-8', None, 'A4'), ('de_DE.UTF-8@euro', None, 'A4'),
+        ('C', None, 'A4'), ('pt_BR.UTF-8', None, 'A4'),
+        ('en_US.UTF-8', 'a4', 'A4'), ('de_DE.UTF-8', 'letter', 'letter'),
+    ]
+
+    def test_paper_follows_the_desktop_unless_chosen(self):
+        for locale, chosen, paper in self.PAPERS:
+            with self.subTest(locale=locale, chosen=chosen):
+                args = ['--count', '1', '--seed', '1'] + (['--paper', chosen] if chosen else [])
+                info = pdf_info(self.make('sheet.pdf', *args, paper_locale=locale))
+                self.assertIn(f'({paper})', info['Page size'])
+                width, height = (float(n) for n in re.findall(r'[\d.]+', info['Page size'])[:2])
+                self.assertEqual((round(width), round(height)), PAPER[paper])
+
+
+class Title(SheetCase):
+    """The title is text: escaped in the HTML, drawn as typed in the PDF,
+    wrapped inside the margins, refused over 200 characters."""
+    TITLES = ['<b>Test</b> & "quiz"', "Übung 7 – Prozente: ½ & ¼ 'schwer'",
+              'A long title ' * 15 + 'end', 'x' * 200]
+
+    def test_title_is_shown_as_typed(self):
+        for title in self.TITLES:
+            with self.subTest(title=title[:30]):
+                pdf = self.make('sheet.pdf', '--title', title, '--count', '3', '--seed', '3')
+                pages = read_pdf(pdf)
+                big = [w.text for w in pages[0].words if w.height > 17]
+                self.assertEqual(''.join(big), title.replace(' ', ''))
+                for word in pages[0].words:
+                    self.assertLessEqual(word.x_max, pages[0].width - MARGIN + SLACK, word.text)
+                self.assertEqual(pdf_info(pdf)['Title'].strip(), title)
+                sheet = read_html(self.make('sheet.html', '--title', title, '--count', '3'))
+                self.assertEqual(''.join(sheet.texts['h1']), title)
+                self.assertEqual(''.join(sheet.texts['title']), title)
+                self.assertNotIn('b', sheet.tags)
+
+
+class BadInput(SheetCase):
+    """Bad input: one line on stderr, status 2, and nothing written: no new
+    file, and an existing file of the output's name as it was."""
+    CASES = [
+        (['--colour', 'red'], None), (['--count'], None), (['--count', '--test', '1'], None),
+        (['--count', '0'], None), (['--count', '1001'], None), (['--count', '-5'], None),
+        (['--count', '1e3'], None), (['--count', ' 5'], None), (['--test', '0'], None),
+        (['--test', '4'], None), (['--test', 'two'], None), (['--numbers', '999'], None),
+        (['--numbers', '0x3e8'], None), (['--percentages', '300'], None), (['--seed', '-1'], None),
+        (['--seed', '4294967296'], None), (['--seed', '+7'], None), (['--paper', 'a5'], None),
+        (['--test', '3', '--count', '79'], '78'), (['--test', '1', '--numbers', '100',
+                                                   '--percentages', '100', '--count', '263'], '262'),
+        (['--title', 'x' * 201], '200'), (['stray'], None),
+    ]
+
+    def expect_refused(self, args, output, named=None):
+        with open(self.path('sheet.pdf'), 'w') as existing:
+            existing.write('the teacher\'s own sheet')
+        before = sorted(os.listdir(self.folder.name))
+        run = worksheet(*args, *(['--output', output] if output else []))
+        self.assertEqual(run.returncode, 2, args)
+        self.assertEqual(run.stdout, '')
+        self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+        if named:
+            self.assertIn(named, run.stderr)
+        self.assertEqual(sorted(os.listdir(self.folder.name)), before)
+        with open(self.path('sheet.pdf')) as existing:
+            self.assertEqual(existing.read(), 'the teacher\'s own sheet')
+
+    def test_bad_options_change_nothing(self):
+        for args, named in self.CASES:
+            with self.subTest(args=' '.join(args)[:60]):
+                self.expect_refused(args, self.path('sheet.pdf'), named)
+
+    def test_bad_outputs_change_nothing(self):
+        os.mkdir(self.path('folder.pdf'))
+        for output in [None, 'sheet.txt', 'sheet', 'sheet.pdf.bak', 'missing/sheet.pdf',
+                       'sheet.pdf/inner.pdf', 'folder.pdf', '/proc/sheet.pdf']:
+            with self.subTest(output=output):
+                path = None if output is None else (output if output.startswith('/') else self.path(output))
+                self.expect_refused(['--count', '3'], path)
+
+    def test_a_run_stopped_while_writing_leaves_no_half_sheet(self):
+        # The system stops a process that writes past its file size limit.
+        for name in ('sheet.pdf', 'new.pdf', 'new.html'):
+            with self.subTest(output=name):
+                with open(self.path('sheet.pdf'), 'w') as existing:
+                    existing.write('the teacher\'s own sheet')
+                before = sorted(os.listdir(self.folder.name))
+                run = worksheet('--test', '2', '--count', '1000', '--seed', '1',
+                                '--output', self.path(name), limit=16384)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertEqual(sorted(os.listdir(self.folder.name)), before)
+                with open(self.path('sheet.pdf')) as existing:
+                    self.assertEqual(existing.read(), 'the teacher\'s own sheet')
+
+    def test_an_existing_sheet_is_replaced_whole(self):
+        with open(self.path('sheet.pdf'), 'w') as existing:
+            existing.write('old')
+        pdf = self.make('sheet.pdf', '--count', '5', '--seed', '5')
+        self.assertEqual(int(pdf_info(pdf)['Pages']), 2)
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ['sheet.pdf'])
+
+
+if __name__ == '__main__':
+    unittest.main(argv=[sys.argv[0]] + sys.argv[5:], verbosity=2)

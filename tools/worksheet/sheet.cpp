@@ -1,0 +1,44 @@
+#include "sheet.h"
+
+#include <QLocale>
+
+#include "engine/distinct_exercises.h"
+#include "engine/random_source.h"
+#include "engine/worked_steps.h"
+#include "wording.h"
+
+namespace quindle::worksheet {
+
+Sheet ComposeSheet(const SheetOptions& options, const QString& translation) {
+    Sheet sheet;
+    const QLocale locale(translation.isEmpty() ? QStringLiteral("en") : translation);
+    // The translation's own name: QLocale shortens pt_BR to "pt", its
+    // default territory, where a reader of the HTML should see "pt-BR".
+    sheet.language = translation.isEmpty()
+                         ? QStringLiteral("en")
+                         : QString(translation).replace(QLatin1Char('_'), QLatin1Char('-'));
+    sheet.direction = locale.textDirection();
+    sheet.title = options.title.isEmpty() ? Wording::TestTitle(options.kind) : options.title;
+    sheet.description = Wording::TestDescription(options.kind);
+    sheet.example = Wording::TestExample(options.kind);
+    sheet.nameField = Wording::NameField();
+    sheet.classField = Wording::ClassField();
+    sheet.dateField = Wording::DateField();
+    sheet.exercisesHeading = Wording::ExercisesHeading();
+    sheet.answerKeyHeading = Wording::AnswerKeyHeading();
+    sheet.footer =
+        Wording::SheetFooter(options.seed, options.kind, options.maxNumber, options.maxPercent);
+    sheet.answers = options.answers;
+    sheet.paper = options.paper;
+    SeedRandom(options.seed);
+    for (const Exercise& exercise :
+         DrawDistinct(static_cast<TestKind>(options.kind), options.maxNumber, options.maxPercent,
+                      options.count)) {
+        sheet.entries.push_back({Wording::Exercise(exercise.parts),
+                                 QString::fromStdString(exercise.answer),
+                                 Wording::WorkedSteps(WorkSteps(exercise.parts))});
+    }
+    return sheet;
+}
+
+}  // namespace quindle::worksheet
