@@ -52,12 +52,15 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 
 program_of() { if [ "$1" = floor ]; then echo "$floor"; else echo "$trainer"; fi; }
+# Arabic and Chinese on desktops of their own locale: Arabic-Indic digits,
+# the mirrored layout, and the faces that draw their scripts.
 start() {
-    if [ "$1" = german ]; then
-        LANGUAGE=de "$probe" "$trainer"
-    else
-        "$probe" "$(program_of "$1")"
-    fi
+    case $1 in
+        german) LANGUAGE=de "$probe" "$trainer" ;;
+        arabic) env -u LC_ALL LANG=ar_EG.UTF-8 "$probe" "$trainer" ;;
+        chinese) env -u LC_ALL LANG=zh_CN.UTF-8 "$probe" "$trainer" ;;
+        *) "$probe" "$(program_of "$1")" ;;
+    esac
 }
 
 # One discarded start each fills the font and page caches.
@@ -66,11 +69,9 @@ start() {
 # Start-up: one program at a time, so the two never compete for the machine.
 for ((i = 0; i < rounds; i++)); do
     # Rotating which goes first keeps any drift from favouring one side.
-    case $((i % 3)) in
-        0) order=(trainer floor german) ;;
-        1) order=(floor german trainer) ;;
-        *) order=(german trainer floor) ;;
-    esac
+    programs=(trainer floor german arabic chinese)
+    shift_by=$((i % ${#programs[@]}))
+    order=("${programs[@]:shift_by}" "${programs[@]:0:shift_by}")
     for who in "${order[@]}"; do
         start "$who" >>"$scratch/$who"
     done
@@ -122,6 +123,13 @@ echo "The trainer in German (LANGUAGE=de) against the trainer in English, the sa
 echo "goal for every ratio: at most 1.03"
 report "first frame" german trainer first_frame_ms ms
 report "RSS at frame" german trainer hwm_kib KiB
+echo
+echo "The trainer in Arabic on an Egyptian desktop (LANG=ar_EG.UTF-8) and in Chinese"
+echo "(LANG=zh_CN.UTF-8) against the trainer in English, the same rounds"
+report "first frame" arabic trainer first_frame_ms ms
+report "RSS at frame" arabic trainer hwm_kib KiB
+report "first frame" chinese trainer first_frame_ms ms
+report "RSS at frame" chinese trainer hwm_kib KiB
 
 echo
 # icon_ms is -1 where the window never got an icon.

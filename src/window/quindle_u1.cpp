@@ -13,8 +13,11 @@
 #include "engine/scoring.h"
 #include "engine/tick_count.h"
 #include "engine/types.h"
+#include "number_script.h"
 #include "readable_text.h"
+#include "right_to_left.h"
 #include "screen_reader.h"
+#include "typed_answer.h"
 #include "window_icon.h"
 #include "wording.h"
 
@@ -73,11 +76,17 @@ quindle::SpokenControls SpokenControlsOf(TfQuindle& w) {
     return {w.edAnswer, w.btStart};
 }
 
-// The labels size themselves to their caption, growing to the right from
-// their laid-out corner and keeping their laid-out height.
+// The labels size themselves to their caption, growing from their laid-out
+// corner away from the side the language starts at (to the right, or to the
+// left under a right-to-left language) and keeping their laid-out height.
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    label->resize(label->sizeHint().width(), label->height());
+    const QRect laid = label->geometry();
+    const int width = label->sizeHint().width();
+    if (label->isRightToLeft())
+        label->setGeometry(laid.x() + laid.width() - width, laid.y(), width, laid.height());
+    else
+        label->resize(width, laid.height());
 }
 
 }  // namespace
@@ -93,7 +102,7 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
     SetCaption(w.laTest, Wording::TestTitle(testKind));
     w.edDescription->clear();
     w.edDescription->appendPlainText(Wording::TestDescription(testKind));
-    w.edDescription->appendPlainText(Wording::TestExample(testKind));
+    w.edDescription->appendPlainText(Wording::TestExampleShown(testKind));
     SetCaption(w.laQuestion, Wording::QuestionHeading());
     w.edQuestion->clear();
     DiscardAnswer(w.edAnswer);
@@ -112,6 +121,9 @@ void NewTest(std::int32_t testKind, std::string evaluationText, QColor evaluatio
 TfQuindle::TfQuindle(QWidget* parent) : QMainWindow(parent) {
     fQuindle = this;
     setupUi(this);
+    // The layout is drawn for left-to-right languages; one written from the
+    // right reads it mirrored, placed once, before the window is shown.
+    if (isRightToLeft()) quindle::MirrorControls(centralWidget(), width());
 
     // What the .ui format cannot hold is set here, once, beside the layout:
     // the icon in several sizes (the format names one file), the border
@@ -213,7 +225,8 @@ void TfQuindle::btStartClick() {
 }
 
 void TfQuindle::btSolveClick() {
-    const std::string typed = edAnswer->text().toStdString();
+    const std::string typed = quindle::AnswerForJudging(
+        edAnswer->text(), quindle::NumberScript::Current(), Wording::WritesPercentFirst());
     const quindle::Verdict verdict =
         quindle::CheckAnswer(typed, sAnswer, static_cast<quindle::TestKind>(iTest));
     SetBackground(edEvaluation, ColourOf(verdict.colour));

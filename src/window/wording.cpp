@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "number_script.h"
+
 namespace {
 
-// Numbers are plain decimal digits in every language, as the learner types
-// them and as the engine writes its answers.
+// Numbers are made in ASCII digits, as the engine writes its answers; the
+// finished text shows them in the learner's own (number_script.h).
 QString Digits(std::int32_t value) {
     return QString::number(value);
+}
+
+// A text that shows numbers, in the digits the learner reads.
+QString InLearnersDigits(const QString& text) {
+    return quindle::NumberScript::Current().Shown(text);
 }
 
 QString FractionText(const quindle::Fraction& fraction) {
@@ -180,7 +187,7 @@ QString Wording::QuestionHeading() {
 QString Wording::QuestionNumber(std::int32_t question) {
     //: The label above the exercise; %1 is the number of the question in the
     //: series. It grows to the right.
-    return tr("Question %1").arg(Digits(question));
+    return InLearnersDigits(tr("Question %1").arg(Digits(question)));
 }
 
 QString Wording::StartCaption() {
@@ -195,7 +202,15 @@ QString Wording::NextCaption() {
     return tr("Next");
 }
 
+QString Wording::TestExampleShown(std::int32_t testKind) {
+    return InLearnersDigits(TestExample(testKind));
+}
+
 QString Wording::Exercise(const quindle::ExerciseParts& parts) {
+    return InLearnersDigits(ExerciseInAscii(parts));
+}
+
+QString Wording::ExerciseInAscii(const quindle::ExerciseParts& parts) {
     const QString percent = Digits(parts.percent);
     const QString number = Digits(parts.number);
     switch (parts.form) {
@@ -223,16 +238,31 @@ QString Wording::Exercise(const quindle::ExerciseParts& parts) {
 QString Wording::Verdict(const quindle::Verdict& verdict) {
     if (verdict.correct) return tr("Your answer is correct!");
     //: %1 is the expected answer exactly as the learner would type it (57, 1/20, 5%).
-    return tr("False! Correct answer is: %1").arg(QString::fromStdString(verdict.expected));
+    return InLearnersDigits(tr("False! Correct answer is: %1").arg(ShownAnswer(verdict.expected)));
+}
+
+QString Wording::ShownAnswer(const std::string& expected) {
+    const QString answer = QString::fromStdString(expected);
+    if (!answer.endsWith(QLatin1Char('%'))) return answer;
+    return Percentage(answer.chopped(1));
+}
+
+QString Wording::Percentage(const QString& number) {
+    //: How a percentage is written, %1 being its number: 25% in English, %25 in
+    //: Turkish. Used for the answer a verdict shows; exercises write their own.
+    return tr("%1%").arg(number);
+}
+
+bool Wording::WritesPercentFirst() {
+    return Percentage(QStringLiteral("1")).startsWith(QLatin1Char('%'));
 }
 
 QString Wording::Summary(const quindle::SeriesSummary& summary) {
-    const QString correct = Digits(summary.correct);
     const QString questions = Digits(summary.questions);
     const QString percent = Digits(summary.percent);
-    //: %1 answers right out of %2 questions; %3 is the success percentage.
-    return ForNumbers(tr("Correct answers = %1 / %2; Success = %3%"), {correct, questions, percent})
-        .arg(correct, questions, percent);
+    //: %n answers right out of %1 questions; %2 is the success percentage.
+    const QString text = tr("Correct answers = %n / %1; Success = %2%", nullptr, summary.correct);
+    return InLearnersDigits(ForNumbers(text, {questions, percent}).arg(questions, percent));
 }
 
 QString Wording::AnswerHint(const QString& solveCaption) {

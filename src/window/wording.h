@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/types.h"
 #include "engine/worked_steps.h"
@@ -23,17 +24,25 @@ public:
     // The two lines of the description box: what the test asks, an example.
     static QString TestDescription(std::int32_t testKind);
     static QString TestExample(std::int32_t testKind);
+    // The example as the description box shows it, in the learner's digits.
+    static QString TestExampleShown(std::int32_t testKind);
 
     static QString QuestionHeading();
     static QString QuestionNumber(std::int32_t question);
     static QString StartCaption();
     static QString NextCaption();
 
-    // The engine's exercise, verdict and summary in the learner's language.
-    // In English each is the engine's own text, byte for byte.
+    // The engine's exercise, verdict and summary in the learner's language
+    // and digits. In English each is the engine's own text, byte for byte.
     static QString Exercise(const quindle::ExerciseParts& parts);
     static QString Verdict(const quindle::Verdict& verdict);
     static QString Summary(const quindle::SeriesSummary& summary);
+
+    // An engine's answer (57, 1/20, 5%) as the language writes it, in ASCII.
+    static QString ShownAnswer(const std::string& expected);
+    static QString Percentage(const QString& number);
+    // Whether the language writes the percent sign before its number.
+    static bool WritesPercentFirst();
 
     // What the answer field tells a screen reader while it has nothing else;
     // it names the Solve button by the caption the button shows.
@@ -92,4 +101,8 @@ public:
     // An answer key's steps to an answer, from the engine's numbers, with
     // the signs of the language's school books (steps_wording.cpp).
     static QString WorkedSteps(const quindle::WorkedSteps& steps);
+
+private:
+    // The exercise in the learner's language with its numbers in ASCII.
+    static QString ExerciseInAscii(const quindle::ExerciseParts& parts);
 };

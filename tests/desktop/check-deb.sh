@@ -22,9 +22,10 @@ depends=$(field Depends)
 for lib in libc6 libqt6widgets6 fonts-liberation2; do
     grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: '$depends'"
 done
-# Native Wayland, and Qt's own texts in the learner's language.
+# Native Wayland, Qt's own texts in the learner's language, and the faces
+# that draw Arabic and Chinese in the layout's metrics.
 recommends=$(field Recommends)
-for package in qt6-wayland qt6-translations-l10n; do
+for package in qt6-wayland qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei; do
     grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: '$recommends'"
 done
 

@@ -37,9 +37,10 @@ for language in "${languages[@]}"; do
         test_name=$(query "string(//message[source='${menu_items[$i]}']/translation)" "$ts" 2>/dev/null) ||
             test_name=""
         item=$(query "string(($description//li$at)[$((i + 1))])" "$metainfo")
-        # A colon, after a no-break space where the language sets one.
+        # A colon, after a no-break space where the language sets one, or
+        # the full-width colon Chinese writes.
         case $item in
-            "$test_name:"* | "$test_name"$'\u00a0'":"*) ;;
+            "$test_name:"* | "$test_name"$'\u00a0'":"* | "$test_name"$'\uff1a'*) ;;
             *) problems+=("$language: \"$item\" does not begin with the Test menu's \"$test_name\"") ;;
         esac
     done

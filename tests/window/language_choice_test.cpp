@@ -34,12 +34,25 @@ void LanguageChoiceTest::chooseTranslation_data() {
     row("LANG=C", {"C"}, "");
     row("nothing", {}, "");
     row("malformed", {"@@@", "-"}, "");
+    row("Arabic of Egypt", {"ar-EG", "ar-Arab-EG", "ar"}, "ar");
+    row("Arabic of Morocco", {"ar-MA", "ar"}, "ar");
+    row("Hebrew", {"he-IL"}, "he");
+    row("Simplified Chinese of China", {"zh-CN", "zh-Hans-CN"}, "zh_CN");
+    row("Chinese without a region is Simplified", {"zh"}, "zh_CN");
+    row("Simplified Chinese of Singapore", {"zh-SG"}, "zh_CN");
+    row("Traditional Chinese of Taiwan stays English", {"zh-TW", "zh-Hant-TW"}, "");
+    row("Traditional Chinese of Hong Kong stays English", {"zh-HK", "zh-Hant-HK"}, "");
+    row("Traditional Chinese, then Russian", {"zh-TW", "ru-RU"}, "ru");
+    row("Ukrainian", {"uk-UA"}, "uk");
+    row("Polish", {"pl-PL"}, "pl");
+    row("Turkish", {"tr-TR"}, "tr");
 }
 
 void LanguageChoiceTest::chooseTranslation() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
-    const QStringList available = {"de", "es", "fr", "it", "nl", "pt_BR"};
+    const QStringList available = {"de", "es",    "fr", "it", "nl", "pt_BR", "ar",
+                                   "he", "zh_CN", "ru", "uk", "pl", "tr"};
     QCOMPARE(quindle::ChooseTranslation(uiLanguages, available), chosen);
 }
 

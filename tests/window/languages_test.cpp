@@ -21,6 +21,7 @@
 #include "all_exercises.h"
 #include "engine/scoring.h"
 #include "language_choice.h"
+#include "number_script.h"
 #include "text_fit.h"
 #include "window_fixture.h"
 #include "wording.h"
@@ -40,18 +41,21 @@ QStringList UiLanguagesOf(const QString& language) {
     return {QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))};
 }
 
-// Each placeholder of a Qt text (%1 to %99) with how often it occurs.
+// Each placeholder of a Qt text (%1 to %99, and the count %n of a plural
+// text) with how often it occurs.
 std::map<QString, int> Placeholders(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?|%n"));
     std::map<QString, int> found;
     for (const auto& match : placeholder.globalMatch(text)) ++found[match.captured()];
     return found;
 }
 
-// One message of a translation file.
+// One message of a translation file, with each of its plural forms where
+// it has them.
 struct Message {
     QString source, translation;
     bool finished = true;
+    QStringList forms;
 };
 
 // The source text of the one message whose translation is data, the
@@ -99,7 +103,18 @@ std::vector<Message> MessagesOf(const QString& language) {
         if (ts.name() == QLatin1String("source")) source = ts.readElementText();
         if (ts.name() != QLatin1String("translation")) continue;
         const bool finished = ts.attributes().value(QLatin1String("type")).isEmpty();
-        messages.push_back({source, ts.readElementText(), finished});
+        QStringList forms;
+        QString text;
+        while (ts.readNext() != QXmlStreamReader::EndElement ||
+               ts.name() != QLatin1String("translation")) {
+            if (ts.atEnd()) return {};
+            if (ts.isCharacters()) text += ts.text();
+            if (ts.isStartElement() && ts.name() == QLatin1String("numerusform"))
+                forms << ts.readElementText();
+        }
+        if (!forms.isEmpty()) text = forms.first();
+        messages.push_back({source, text.trimmed().isEmpty() && forms.isEmpty() ? QString() : text,
+                            finished, forms});
     }
     if (ts.hasError()) return {};
     return messages;
@@ -119,7 +134,9 @@ quindle::ExerciseParts Named(quindle::ExerciseParts parts) {
 // number too many, or one missing, reads back as an impossible percentage.
 quindle::ExerciseParts ReadBack(const QString& exercise, quindle::ExerciseForm form) {
     static const QRegularExpression fraction(QStringLiteral("(\\d+)/(\\d+)"));
-    static const QRegularExpression percent(QStringLiteral("(\\d+)[ \\x{00A0}\\x{202F}]?%"));
+    // The sign after the number, or before it as Turkish writes it.
+    static const QRegularExpression percent(
+        QStringLiteral("(\\d+)[ \\x{00A0}\\x{202F}]?%|%(\\d+)"));
     static const QRegularExpression number(QStringLiteral("\\d+"));
     quindle::ExerciseParts parts{form, 0, 0, {0, 1}};
     int fractions = 0, percents = 0, numbers = 0;
@@ -130,7 +147,7 @@ quindle::ExerciseParts ReadBack(const QString& exercise, quindle::ExerciseForm f
     }
     rest.replace(fraction, QStringLiteral(" "));
     for (const auto& match : percent.globalMatch(rest)) {
-        parts.percent = match.captured(1).toInt();
+        parts.percent = (match.captured(1) + match.captured(2)).toInt();
         ++percents;
     }
     rest.replace(percent, QStringLiteral(" "));
@@ -263,18 +280,25 @@ void LanguagesTest::translationFilesAreComplete() {
             continue;
         }
         QVERIFY2(message.finished, qPrintable(QStringLiteral("unfinished: ") + where));
-        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
+        const QStringList forms =
+            message.forms.isEmpty() ? QStringList{message.translation} : message.forms;
         // Every choice names a placeholder of the sentence and classes the
         // language has, and ends in a default.
         const auto wanted = Placeholders(message.source);
+        for (const auto& [placeholder, count] : wanted) QVERIFY2(count == 1, qPrintable(where));
         QStringList values;
         for (std::size_t n = 1; n <= wanted.size(); ++n) values << QString::number(n);
-        QVERIFY2(Wording::ResolveNumberForms(message.translation, numberClasses, values),
-                 qPrintable(QStringLiteral("malformed choice: ") + where));
-        for (const QString& reading : Readings(message.translation))
-            QVERIFY2(Placeholders(reading) == wanted,
-                     qPrintable(reading + QStringLiteral(" for ") + where));
-        for (const auto& [placeholder, count] : wanted) QVERIFY2(count == 1, qPrintable(where));
+        for (const QString& form : forms) {
+            QVERIFY2(!form.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(Wording::ResolveNumberForms(form, numberClasses, values),
+                     qPrintable(QStringLiteral("malformed choice: ") + where));
+            // A text the window fills in nothing of shows a %5 as it stands,
+            // as Turkish writes a percentage.
+            if (wanted.empty()) continue;
+            for (const QString& reading : Readings(form))
+                QVERIFY2(Placeholders(reading) == wanted,
+                         qPrintable(reading + QStringLiteral(" for ") + where));
+        }
     }
 }
 
@@ -289,6 +313,9 @@ void LanguagesTest::everyTextIsInTheLanguage() {
     std::vector<QRegularExpression> kept;
     for (const Message& message : MessagesOf(language)) {
         if (message.translation != message.source) continue;
+        // A text of placeholders and signs alone, such as "%1%", keeps no
+        // words, and would otherwise let any English text ending in % pass.
+        if (!message.source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))) continue;
         QStringList pieces = message.source.split(QRegularExpression(QStringLiteral("%[1-9]")));
         for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
         kept.emplace_back(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".+"))));
@@ -345,7 +372,10 @@ void LanguagesTest::aSeriesRunsInTheLanguage() {
     const quindle::SeriesSummary expected = quindle::EvaluateSeries(3, 5);
     QCOMPARE(summary, Wording::Summary(expected));
     QVERIFY(summary != QString::fromStdString(expected.text));
-    QVERIFY(summary.contains(QStringLiteral("3 / 5")));
+    // The two counts and the score, in the learner's digits.
+    for (const char* number : {"3", "5", "60"})
+        QVERIFY2(summary.contains(quindle::NumberScript::Current().Shown(QLatin1String(number))),
+                 qPrintable(summary));
     QCOMPARE(window->btStart->accessibleDescription(), summary);
     QCOMPARE(window->btStart->text(), Wording::StartCaption());
     const QString key = window->btReset->shortcut().toString(QKeySequence::NativeText);
@@ -476,14 +506,17 @@ void LanguagesTest::everyTextFits() {
             box->verticalScrollBar()->maximum() != 0)
             cut << box->toPlainText();
         // The title label grows with its caption and stays in the window.
-        if (window->laTest->geometry().right() >= window->centralWidget()->width())
+        if (window->laTest->geometry().left() < 0 ||
+            window->laTest->geometry().right() >= window->centralWidget()->width())
             cut << window->laTest->text();
     }
-    // The question label, with more questions than a series ever has.
-    window->laQuestion->setText(Wording::QuestionNumber(999));
-    if (window->laQuestion->x() + window->laQuestion->sizeHint().width() >
-        window->centralWidget()->width())
-        cut << window->laQuestion->text();
+    // The question label, with more questions than a series ever has,
+    // growing from its laid-out corner away from where the language starts.
+    QLabel* label = window->laQuestion;
+    const int room = label->isRightToLeft() ? label->geometry().right() + 1
+                                            : window->centralWidget()->width() - label->x();
+    label->setText(Wording::QuestionNumber(999));
+    if (label->sizeHint().width() > room) cut << label->text();
     for (QAction* menu : window->menuBar()->actions())
         if (window->menuBar()->actionGeometry(menu).right() >= window->menuBar()->width())
             cut << menu->text();

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate this to &quot;RTL&quot; in a language written from right to left (Arabic, Hebrew), to &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfQuindle</name>
     <message>
         <source>Quindle Trainer</source>
@@ -202,11 +210,6 @@
         <translation>¡Incorrecto! La respuesta correcta es: %1</translation>
     </message>
     <message>
-        <source>Correct answers = %1 / %2; Success = %3%</source>
-        <extracomment>%1 answers right out of %2 questions; %3 is the success percentage.</extracomment>
-        <translation>Aciertos = %1 / %2; porcentaje de aciertos = %3&#xa0;%</translation>
-    </message>
-    <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
         <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
         <translation>Muestra la puntuación de la serie y empieza una nueva. Atajo: %1</translation>
@@ -342,6 +345,7 @@
     </message>
     <message>
         <source>%1%</source>
+        <comment>worked step</comment>
         <extracomment>A percentage written on its own, as in &quot;5% = 5/100&quot;; %1 is the number.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -396,6 +400,19 @@
     <message>
         <source>Percentage calculation</source>
         <translation>Cálculo de porcentajes</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How a percentage is written, %1 being its number: 25% in English, %25 in Turkish. Used for the answer a verdict shows; exercises write their own.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers = %n / %1; Success = %2%</source>
+        <extracomment>%n answers right out of %1 questions; %2 is the success percentage.</extracomment>
+        <translation>
+            <numerusform>Aciertos = %n / %1; porcentaje de aciertos = %2&#xa0;%</numerusform>
+            <numerusform>Aciertos = %n / %1; porcentaje de aciertos = %2&#xa0;%</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

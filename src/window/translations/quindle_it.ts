@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate this to &quot;RTL&quot; in a language written from right to left (Arabic, Hebrew), to &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfQuindle</name>
     <message>
         <source>Quindle Trainer</source>
@@ -202,11 +210,6 @@
         <translation>Sbagliato! La risposta giusta è: %1</translation>
     </message>
     <message>
-        <source>Correct answers = %1 / %2; Success = %3%</source>
-        <extracomment>%1 answers right out of %2 questions; %3 is the success percentage.</extracomment>
-        <translation>Risposte giuste = %1 / %2; riuscita = %3%</translation>
-    </message>
-    <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
         <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
         <translation>Mostra il punteggio della serie e ne inizia una nuova. Scorciatoia: %1</translation>
@@ -342,6 +345,7 @@
     </message>
     <message>
         <source>%1%</source>
+        <comment>worked step</comment>
         <extracomment>A percentage written on its own, as in &quot;5% = 5/100&quot;; %1 is the number.</extracomment>
         <translation>%1%</translation>
     </message>
@@ -396,6 +400,19 @@
     <message>
         <source>Percentage calculation</source>
         <translation>Calcolo delle percentuali</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How a percentage is written, %1 being its number: 25% in English, %25 in Turkish. Used for the answer a verdict shows; exercises write their own.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers = %n / %1; Success = %2%</source>
+        <extracomment>%n answers right out of %1 questions; %2 is the success percentage.</extracomment>
+        <translation>
+            <numerusform>Risposte giuste = %n / %1; riuscita = %2%</numerusform>
+            <numerusform>Risposte giuste = %n / %1; riuscita = %2%</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate this to &quot;RTL&quot; in a language written from right to left (Arabic, Hebrew), to &quot;LTR&quot; in every other.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuindle</name>
+    <message>
+        <source>Quindle Trainer</source>
+        <extracomment>The window title: the program&apos;s name and what it is, a program to practise with (not a person).</extracomment>
+        <translation>Quindle – תרגול אחוזים</translation>
+    </message>
+    <message>
+        <source>Basic arithmetic operations with percentages.</source>
+        <extracomment>The bold heading at the top of the window, one line of 418 pixels.</extracomment>
+        <translation>חישובים בסיסיים באחוזים.</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <extracomment>Read by screen readers: names the heading at the top of the window.</extracomment>
+        <translation>כותרת</translation>
+    </message>
+    <message>
+        <source>Test title</source>
+        <extracomment>Read by screen readers: names the label that shows the chosen test&apos;s title.</extracomment>
+        <translation>שם התרגול</translation>
+    </message>
+    <message>
+        <source>Test description</source>
+        <translation>תיאור התרגול</translation>
+    </message>
+    <message>
+        <source>What the test asks for, with an example</source>
+        <translation>מה צריך לעשות בתרגול, עם דוגמה</translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation>מספר השאלה</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>Read by screen readers: names the field that shows the exercise to work out.</extracomment>
+        <translation>תרגיל</translation>
+    </message>
+    <message>
+        <source>The exercise to work out</source>
+        <translation>התרגיל שצריך לפתור</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>התשובה שלך</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>Caption of the button that checks the typed answer and shows the verdict: it means &quot;check my answer&quot;, not &quot;solve it for me&quot;. It must fit in 61 pixels of text (a 75-pixel button).</extracomment>
+        <translation>בדיקה</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>Read by screen readers: names the field that shows whether the answer is right, or the score of the series.</extracomment>
+        <translation>הערכה</translation>
+    </message>
+    <message>
+        <source>Verdict on the answer, or the score of the series</source>
+        <translation>הערכת התשובה או תוצאת הסדרה</translation>
+    </message>
+    <message>
+        <source>Eval/Reset</source>
+        <extracomment>Caption of the button that scores the series and starts a new one; it must fit in 86 pixels of text (a 100-pixel button).</extracomment>
+        <translation>סיכום</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Menu title: the menu that picks one of the three tests. The three titles share a menu bar of 528 pixels.</extracomment>
+        <translation>תרגול</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>Menu title: the menu that limits the numbers and percentages. The three titles share a menu bar of 528 pixels.</extracomment>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu title: the menu with the About item. The three titles share a menu bar of 528 pixels.</extracomment>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Percentage calculation</source>
+        <extracomment>Test menu item; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
+        <translation>חישוב אחוזים</translation>
+    </message>
+    <message>
+        <source>Percentage operations</source>
+        <extracomment>Test menu item for increasing and decreasing a number by a percentage; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
+        <translation>הגדלה והקטנה באחוזים</translation>
+    </message>
+    <message>
+        <source>Percentage conversion</source>
+        <extracomment>Test menu item for converting percentages into fractions and back; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
+        <translation>אחוזים ושברים</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Test menu item that closes the trainer.</extracomment>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Limit numbers to 100</source>
+        <extracomment>Settings menu item, checked or not: numbers up to and including 100.</extracomment>
+        <translation>מספרים עד 100</translation>
+    </message>
+    <message>
+        <source>Limit percentages to 100</source>
+        <extracomment>Settings menu item, checked or not: percentages up to and including 100.</extracomment>
+        <translation>אחוזים עד 100</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Help menu item that opens the box about the trainer, its version and what it does.</extracomment>
+        <translation>אודות</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>Add/subtract a given percentage to/from a given number.</source>
+        <translation>הגדילו או הקטינו מספר נתון באחוז נתון.</translation>
+    </message>
+    <message>
+        <source>Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as possible.</source>
+        <translation>כתבו אחוז כשבר פשוט או שבר באחוזים. צמצמו את השבר ככל האפשר.</translation>
+    </message>
+    <message>
+        <source>Calculate a given percentage of a given number.</source>
+        <translation>חשבו אחוז נתון ממספר נתון.</translation>
+    </message>
+    <message>
+        <source>Ex: Subtract 5% from 60; result = 57.</source>
+        <extracomment>Word the example exactly as the subtraction exercise &quot;Subtract %1% from %2&quot; with 5 and 60, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>דוגמה: הקטינו את 60 ב־5%; התוצאה: 57.</translation>
+    </message>
+    <message>
+        <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
+        <extracomment>Word the example exactly as the exercise &quot;Convert %1% into a fraction&quot; with 5, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>דוגמה: כתבו את 5% כשבר פשוט; התוצאה: 1/20.</translation>
+    </message>
+    <message>
+        <source>Ex: Calculate 5% of 60; result = 3.</source>
+        <extracomment>Word the example exactly as the exercise &quot;Calculate %1% of %2&quot; with 5 and 60, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>דוגמה: חשבו 5% מ־60; התוצאה: 3.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>The label above the exercise before a series starts, naming what follows: the question (the exercise) to answer. It grows to the right.</extracomment>
+        <translation>שאלה</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <extracomment>The label above the exercise; %1 is the number of the question in the series. It grows to the right.</extracomment>
+        <translation>שאלה %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Caption of the button that starts a series; it must fit in 61 pixels of text (a 75-pixel button). The same button then reads &quot;Next&quot;.</extracomment>
+        <translation>התחלה</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Caption of the button that shows the next question; it must fit in 61 pixels of text (a 75-pixel button).</extracomment>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>Calculate %1% of %2</source>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %1 percent of %2.</extracomment>
+        <translation>חשבו %1% מ־%2</translation>
+    </message>
+    <message>
+        <source>Add %1% to %2</source>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent. Word it so that it cannot be read as adding %1 to %2.</extracomment>
+        <translation>הגדילו את %2 ב־%1%</translation>
+    </message>
+    <message>
+        <source>Subtract %1% from %2</source>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent. Word it so that it cannot be read as taking %1 from %2.</extracomment>
+        <translation>הקטינו את %2 ב־%1%</translation>
+    </message>
+    <message>
+        <source>Convert %1% into a fraction</source>
+        <extracomment>%1 is the percentage; the answer is a fraction such as 1/20.</extracomment>
+        <translation>כתבו את %1% כשבר פשוט</translation>
+    </message>
+    <message>
+        <source>Convert %1 into a percentage</source>
+        <extracomment>%1 is a fraction such as 1/20; the answer is a percentage such as 5%.</extracomment>
+        <translation>כתבו את %1 באחוזים</translation>
+    </message>
+    <message>
+        <source>Your answer is correct!</source>
+        <translation>התשובה נכונה!</translation>
+    </message>
+    <message>
+        <source>False! Correct answer is: %1</source>
+        <extracomment>%1 is the expected answer exactly as the learner would type it (57, 1/20, 5%).</extracomment>
+        <translation>טעות! התשובה הנכונה: %1</translation>
+    </message>
+    <message>
+        <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
+        <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
+        <translation>מציג את תוצאת הסדרה ומתחיל סדרה חדשה. קיצור מקשים: %1</translation>
+    </message>
+    <message>
+        <source>About &quot;Quindle&quot;</source>
+        <extracomment>Title of the box the Help menu&apos;s About item opens.</extracomment>
+        <translation>אודות Quindle</translation>
+    </message>
+    <message>
+        <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
+        <translation>תוכנה לתרגול מתמטיקה: יוצרת תרגילי חשבון באחוזים.</translation>
+    </message>
+    <message>
+        <source>Version %1, February 2019.</source>
+        <extracomment>%1 is the version number.</extracomment>
+        <translation>גרסה %1, פברואר 2019.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How a percentage is written, %1 being its number: 25% in English, %25 in Turkish. Used for the answer a verdict shows; exercises write their own.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>number classes</source>
+        <extracomment>Only for a language that changes a word beside a number with the number, such as the Italian article in &quot;il 5%&quot; and &quot;l&apos;8%&quot;; leave it untranslated otherwise. The translation lists the language&apos;s classes of numbers as &quot;name=REGEX&quot; entries separated by &quot;;&quot;: a number belongs to the first class whose regular expression matches all of its digits (Italian: &quot;vowel=1|8|11|8[0-9]{1,3}|11[0-9]{3}&quot;). A sentence then picks its words by the class of a placeholder&apos;s number with &quot;{%1|vowel:l&apos;%1%|il %1%}&quot;: the alternative of the number&apos;s class, or the last one, which names no class.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers = %n / %1; Success = %2%</source>
+        <extracomment>%n answers right out of %1 questions; %2 is the success percentage.</extracomment>
+        <translation>
+            <numerusform>תשובות נכונות: %n מתוך %1; אחוז הצלחה: %2%</numerusform>
+            <numerusform>תשובות נכונות: %n מתוך %1; אחוז הצלחה: %2%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the answer here, then press %1</source>
+        <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
+        <translation>הקלידו כאן את התשובה ולחצו על &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>

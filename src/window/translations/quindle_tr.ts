@@ -1,0 +1,254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate this to &quot;RTL&quot; in a language written from right to left (Arabic, Hebrew), to &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuindle</name>
+    <message>
+        <source>Quindle Trainer</source>
+        <extracomment>The window title: the program&apos;s name and what it is, a program to practise with (not a person).</extracomment>
+        <translation>Quindle Yüzde Alıştırmaları</translation>
+    </message>
+    <message>
+        <source>Basic arithmetic operations with percentages.</source>
+        <extracomment>The bold heading at the top of the window, one line of 418 pixels.</extracomment>
+        <translation>Yüzdelerle temel hesaplamalar.</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <extracomment>Read by screen readers: names the heading at the top of the window.</extracomment>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Test title</source>
+        <extracomment>Read by screen readers: names the label that shows the chosen test&apos;s title.</extracomment>
+        <translation>Test adı</translation>
+    </message>
+    <message>
+        <source>Test description</source>
+        <translation>Test açıklaması</translation>
+    </message>
+    <message>
+        <source>What the test asks for, with an example</source>
+        <translation>Testte ne istendiği, bir örnekle</translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation>Soru numarası</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <extracomment>Read by screen readers: names the field that shows the exercise to work out.</extracomment>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>The exercise to work out</source>
+        <translation>Çözülecek soru</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Cevabınız</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <extracomment>Caption of the button that checks the typed answer and shows the verdict: it means &quot;check my answer&quot;, not &quot;solve it for me&quot;. It must fit in 61 pixels of text (a 75-pixel button).</extracomment>
+        <translation>Kontrol</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>Read by screen readers: names the field that shows whether the answer is right, or the score of the series.</extracomment>
+        <translation>Değerlendirme</translation>
+    </message>
+    <message>
+        <source>Verdict on the answer, or the score of the series</source>
+        <translation>Cevabın değerlendirmesi veya serinin sonucu</translation>
+    </message>
+    <message>
+        <source>Eval/Reset</source>
+        <extracomment>Caption of the button that scores the series and starts a new one; it must fit in 86 pixels of text (a 100-pixel button).</extracomment>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Menu title: the menu that picks one of the three tests. The three titles share a menu bar of 528 pixels.</extracomment>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>Menu title: the menu that limits the numbers and percentages. The three titles share a menu bar of 528 pixels.</extracomment>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu title: the menu with the About item. The three titles share a menu bar of 528 pixels.</extracomment>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Percentage calculation</source>
+        <extracomment>Test menu item; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
+        <translation>Yüzde hesaplama</translation>
+    </message>
+    <message>
+        <source>Percentage operations</source>
+        <extracomment>Test menu item for increasing and decreasing a number by a percentage; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
+        <translation>Yüzde artırma ve azaltma</translation>
+    </message>
+    <message>
+        <source>Percentage conversion</source>
+        <extracomment>Test menu item for converting percentages into fractions and back; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
+        <translation>Yüzde ve kesir dönüşümü</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Test menu item that closes the trainer.</extracomment>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Limit numbers to 100</source>
+        <extracomment>Settings menu item, checked or not: numbers up to and including 100.</extracomment>
+        <translation>Sayılar en fazla 100</translation>
+    </message>
+    <message>
+        <source>Limit percentages to 100</source>
+        <extracomment>Settings menu item, checked or not: percentages up to and including 100.</extracomment>
+        <translation>Yüzdeler en fazla 100</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Help menu item that opens the box about the trainer, its version and what it does.</extracomment>
+        <translation>Hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>Add/subtract a given percentage to/from a given number.</source>
+        <translation>Verilen bir sayıyı verilen yüzde oranında artırınız veya azaltınız.</translation>
+    </message>
+    <message>
+        <source>Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as possible.</source>
+        <translation>Bir yüzdeyi kesir olarak veya bir kesri yüzde olarak yazınız. Kesri olabildiğince sadeleştiriniz.</translation>
+    </message>
+    <message>
+        <source>Calculate a given percentage of a given number.</source>
+        <translation>Verilen bir sayının verilen yüzdesini hesaplayınız.</translation>
+    </message>
+    <message>
+        <source>Ex: Subtract 5% from 60; result = 57.</source>
+        <extracomment>Word the example exactly as the subtraction exercise &quot;Subtract %1% from %2&quot; with 5 and 60, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>Örnek: 60&apos;ı %5 azaltınız; sonuç: 57.</translation>
+    </message>
+    <message>
+        <source>Ex: Convert 5% to a fraction; result = 1/20.</source>
+        <extracomment>Word the example exactly as the exercise &quot;Convert %1% into a fraction&quot; with 5, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>Örnek: %5&apos;i kesir olarak yazınız; sonuç: 1/20.</translation>
+    </message>
+    <message>
+        <source>Ex: Calculate 5% of 60; result = 3.</source>
+        <extracomment>Word the example exactly as the exercise &quot;Calculate %1% of %2&quot; with 5 and 60, after &quot;Ex:&quot; and in the case your language writes after a colon.</extracomment>
+        <translation>Örnek: 60&apos;ın %5&apos;ini hesaplayınız; sonuç: 3.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>The label above the exercise before a series starts, naming what follows: the question (the exercise) to answer. It grows to the right.</extracomment>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <extracomment>The label above the exercise; %1 is the number of the question in the series. It grows to the right.</extracomment>
+        <translation>Soru %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Caption of the button that starts a series; it must fit in 61 pixels of text (a 75-pixel button). The same button then reads &quot;Next&quot;.</extracomment>
+        <translation>Başla</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Caption of the button that shows the next question; it must fit in 61 pixels of text (a 75-pixel button).</extracomment>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Calculate %1% of %2</source>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %1 percent of %2.</extracomment>
+        <translation>{%2|iki:%2&apos;nin|alti:%2&apos;nın|uc:%2&apos;ün|on:%2&apos;un|kirk:%2&apos;ın|%2&apos;in} {%1|iki:%%1&apos;sini|alti:%%1&apos;sını|uc:%%1&apos;ünü|on:%%1&apos;unu|kirk:%%1&apos;ını|%%1&apos;ini} hesaplayınız</translation>
+    </message>
+    <message>
+        <source>Add %1% to %2</source>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %2 increased by %1 percent. Word it so that it cannot be read as adding %1 to %2.</extracomment>
+        <translation>{%2|iki:%2&apos;yi|alti:%2&apos;yı|uc:%2&apos;ü|on:%2&apos;u|kirk:%2&apos;ı|%2&apos;i} %%1 artırınız</translation>
+    </message>
+    <message>
+        <source>Subtract %1% from %2</source>
+        <extracomment>%1 is the percentage, %2 the number; the answer is %2 decreased by %1 percent. Word it so that it cannot be read as taking %1 from %2.</extracomment>
+        <translation>{%2|iki:%2&apos;yi|alti:%2&apos;yı|uc:%2&apos;ü|on:%2&apos;u|kirk:%2&apos;ı|%2&apos;i} %%1 azaltınız</translation>
+    </message>
+    <message>
+        <source>Convert %1% into a fraction</source>
+        <extracomment>%1 is the percentage; the answer is a fraction such as 1/20.</extracomment>
+        <translation>{%1|iki:%%1&apos;yi|alti:%%1&apos;yı|uc:%%1&apos;ü|on:%%1&apos;u|kirk:%%1&apos;ı|%%1&apos;i} kesir olarak yazınız</translation>
+    </message>
+    <message>
+        <source>Convert %1 into a percentage</source>
+        <extracomment>%1 is a fraction such as 1/20; the answer is a percentage such as 5%.</extracomment>
+        <translation>%1 kesrini yüzde olarak yazınız</translation>
+    </message>
+    <message>
+        <source>Your answer is correct!</source>
+        <translation>Cevabınız doğru!</translation>
+    </message>
+    <message>
+        <source>False! Correct answer is: %1</source>
+        <extracomment>%1 is the expected answer exactly as the learner would type it (57, 1/20, 5%).</extracomment>
+        <translation>Yanlış! Doğru cevap: %1</translation>
+    </message>
+    <message>
+        <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
+        <extracomment>Read by screen readers for the Eval/Reset button; %1 is its key, such as Ctrl+R.</extracomment>
+        <translation>Serinin sonucunu gösterir ve yeni bir seri başlatır. Kısayol: %1</translation>
+    </message>
+    <message>
+        <source>About &quot;Quindle&quot;</source>
+        <extracomment>Title of the box the Help menu&apos;s About item opens.</extracomment>
+        <translation>Quindle hakkında</translation>
+    </message>
+    <message>
+        <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
+        <translation>Matematik alıştırma programı: Yüzdelerle ilgili hesaplama soruları üretir.</translation>
+    </message>
+    <message>
+        <source>Version %1, February 2019.</source>
+        <extracomment>%1 is the version number.</extracomment>
+        <translation>Sürüm %1, Şubat 2019.</translation>
+    </message>
+    <message>
+        <source>number classes</source>
+        <extracomment>Only for a language that changes a word beside a number with the number, such as the Italian article in &quot;il 5%&quot; and &quot;l&apos;8%&quot;; leave it untranslated otherwise. The translation lists the language&apos;s classes of numbers as &quot;name=REGEX&quot; entries separated by &quot;;&quot;: a number belongs to the first class whose regular expression matches all of its digits (Italian: &quot;vowel=1|8|11|8[0-9]{1,3}|11[0-9]{3}&quot;). A sentence then picks its words by the class of a placeholder&apos;s number with &quot;{%1|vowel:l&apos;%1%|il %1%}&quot;: the alternative of the number&apos;s class, or the last one, which names no class.</extracomment>
+        <translation>bir=1000|\d*[158]|\d*[78]0; iki=\d*[27]|\d*[25]0; uc=\d*[34]|\d*[1-9]00; alti=\d*6; on=\d*9|\d*[13]0; kirk=\d*[469]0</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How a percentage is written, %1 being its number: 25% in English, %25 in Turkish. Used for the answer a verdict shows; exercises write their own.</extracomment>
+        <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct answers = %n / %1; Success = %2%</source>
+        <extracomment>%n answers right out of %1 questions; %2 is the success percentage.</extracomment>
+        <translation>
+            <numerusform>%1 sorudan %n doğru; başarı: %%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the answer here, then press %1</source>
+        <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
+        <translation>Cevabı buraya yazıp %1 düğmesine basınız</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,300 @@
+// Numbers in the learner's own digits: shown in Arabic-Indic digits where the
+// desktop's locale writes them, accepted typed in those or in 0-9, and judged
+// as the same answer in ASCII; under every other locale shown and judged as
+// before, so an Arabic-Indic digit typed there is no digit. And Turkish, which
+// writes the percent sign first.
+#include <QRegularExpression>
+
+#include "engine/scoring.h"
+#include "language_choice.h"
+#include "number_script.h"
+#include "window_fixture.h"
+#include "wording.h"
+
+using namespace quindle::test_support;
+
+namespace {
+
+const QRegularExpression& ArabicIndicDigit() {
+    static const QRegularExpression digit(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+    return digit;
+}
+const QRegularExpression& AsciiDigit() {
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    return digit;
+}
+
+// Arabic-Indic digits for the ASCII ones of `ascii`, and ٪ for %.
+QString Native(const char* ascii) {
+    QString native;
+    for (const char* c = ascii; *c != '\0'; ++c) {
+        if (*c >= '0' && *c <= '9')
+            native += QChar(0x0660 + (*c - '0'));
+        else if (*c == '%')
+            native += QChar(0x066A);
+        else
+            native += QLatin1Char(*c);
+    }
+    return native;
+}
+
+// Types `text` key by key; a character with no key of its own on the test's
+// keyboard comes as the key event an input method sends, its text alone.
+void TypeKeys(QWidget* field, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+void ReplaceAnswer(QLineEdit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    TypeKeys(field, text);
+}
+
+}  // namespace
+
+class DigitsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<quindle::InstalledTranslations> translators;
+    std::unique_ptr<TfQuindle> window;
+
+    // The trainer as started on a desktop of `locale` ("C" for English).
+    void Open(const QString& locale) {
+        window.reset();
+        translators = std::make_unique<quindle::InstalledTranslations>();
+        const QLocale desktop(locale);
+        translators->Install(desktop.uiLanguages(), desktop);
+        window = OpenWindow();
+    }
+
+    // Judges `typed` against the open exercise of test `test`, whose answer
+    // is set to `expected`, as the learner's Solve would.
+    bool Judged(std::int32_t test, const char* expected, const QString& typed) {
+        window->iTest = test;
+        Click(window->btStart);
+        window->sAnswer = expected;
+        ReplaceAnswer(window->edAnswer, typed);
+        Click(window->btSolve);
+        return window->edEvaluation->text() == Wording::Verdict({true, {}, {}, expected});
+    }
+
+private slots:
+    void cleanup() {
+        window.reset();
+        translators.reset();
+    }
+
+    void shownInTheLocalesDigits_data();
+    void shownInTheLocalesDigits();
+    void typedAnswersJudged_data();
+    void typedAnswersJudged();
+    void answerLimitCountsTypedCharacters();
+    void percentSignFirstInTurkish_data();
+    void percentSignFirstInTurkish();
+    void defaultLocaleIsTheDesktopsOfTheTranslation_data();
+    void defaultLocaleIsTheDesktopsOfTheTranslation();
+};
+
+void DigitsTest::shownInTheLocalesDigits_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("ownDigits");
+    QTest::newRow("Egypt") << QStringLiteral("ar_EG") << true;
+    QTest::newRow("Saudi Arabia") << QStringLiteral("ar_SA") << true;
+    QTest::newRow("Morocco") << QStringLiteral("ar_MA") << false;
+    QTest::newRow("Israel") << QStringLiteral("he_IL") << false;
+    QTest::newRow("English") << QStringLiteral("en_US") << false;
+    QTest::newRow("Russia") << QStringLiteral("ru_RU") << false;
+}
+
+void DigitsTest::shownInTheLocalesDigits() {
+    QFETCH(QString, locale);
+    QFETCH(bool, ownDigits);
+    Open(locale);
+    const QRegularExpression& shown = ownDigits ? ArabicIndicDigit() : AsciiDigit();
+    const QRegularExpression& other = ownDigits ? AsciiDigit() : ArabicIndicDigit();
+    const auto check = [&](const QString& where, const QString& text) {
+        QVERIFY2(text.contains(shown) && !text.contains(other),
+                 qPrintable(where + QStringLiteral(": ") + text));
+    };
+    for (QAction* test : {window->mTestCalc, window->mTestOperation, window->mTestConversion}) {
+        test->trigger();
+        for (int n = 1; n <= 5; ++n) {
+            Click(window->btStart);
+            check(QStringLiteral("exercise"), window->edQuestion->text());
+            check(QStringLiteral("question number"), window->laQuestion->text());
+            check(QStringLiteral("answer field's description"),
+                  window->edAnswer->accessibleDescription());
+            TypeReply(*window, false);
+            Click(window->btSolve);
+            check(QStringLiteral("verdict"), window->edEvaluation->text());
+        }
+        check(QStringLiteral("example"), window->edDescription->toPlainText());
+        Click(window->btReset);
+        check(QStringLiteral("summary"), window->edEvaluation->text());
+    }
+    // A percentage in the locale's own sign.
+    const QString percent = Wording::Verdict({false, {}, {}, "25%"});
+    QCOMPARE(percent.contains(QChar(0x066A)), ownDigits);
+}
+
+void DigitsTest::typedAnswersJudged_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    const auto row = [](const char* name, const char* locale, int test, const char* expected,
+                        const QString& typed, bool right) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << test << QString::fromLatin1(expected)
+                            << typed << right;
+    };
+    const QString alm(QChar(0x061C));
+    // An Egyptian desktop: its digits, 0-9, or both; ٪ or %; spaces ignored.
+    row("eg: native number", "ar_EG", 1, "94", Native("94"), true);
+    row("eg: ASCII number", "ar_EG", 1, "94", QStringLiteral("94"), true);
+    row("eg: mixed number", "ar_EG", 1, "94", Native("9") + QLatin1Char('4'), true);
+    row("eg: spaces in a native number", "ar_EG", 1, "940", Native(" 9 4 0 "), true);
+    row("eg: native wrong number", "ar_EG", 1, "94", Native("95"), false);
+    row("eg: a native digit too many", "ar_EG", 1, "94", Native("940"), false);
+    row("eg: percent sign where none belongs", "ar_EG", 1, "94", Native("94%"), false);
+    row("eg: native percentage", "ar_EG", 3, "25%", Native("25%"), true);
+    row("eg: native percentage with %", "ar_EG", 3, "25%", Native("25") + QLatin1Char('%'), true);
+    row("eg: ASCII percentage with its sign", "ar_EG", 3, "25%",
+        QStringLiteral("25") + QChar(0x066A), true);
+    row("eg: the sign as the locale shows it", "ar_EG", 3, "25%", Native("25%") + alm, true);
+    row("eg: percentage without its sign", "ar_EG", 3, "25%", Native("25"), true);
+    row("eg: sign doubled", "ar_EG", 3, "25%", Native("25%%"), false);
+    row("eg: sign doubled in two scripts", "ar_EG", 3, "25%", Native("25%") + QLatin1Char('%'),
+        false);
+    row("eg: native fraction", "ar_EG", 3, "1/20", Native("1/20"), true);
+    row("eg: mixed fraction", "ar_EG", 3, "1/20", Native("1/") + QStringLiteral("20"), true);
+    row("eg: native fraction unreduced", "ar_EG", 3, "1/20", Native("2/40"), false);
+    row("sa: native number", "ar_SA", 1, "57", Native("57"), true);
+    // Where the locale writes 0-9, a digit of another script is no digit.
+    for (const char* locale : {"C", "ar_MA", "he_IL", "fr_FR"}) {
+        const QByteArray name = QByteArray(locale) + ": ";
+        row(name + "native number", locale, 1, "94", Native("94"), false);
+        row(name + "mixed number", locale, 1, "94", Native("9") + QLatin1Char('4'), false);
+        row(name + "native percentage", locale, 3, "25%", Native("25%"), false);
+        row(name + "ASCII with the Arabic sign", locale, 3, "25%",
+            QStringLiteral("25") + QChar(0x066A), false);
+        row(name + "native fraction", locale, 3, "1/20", Native("1/20"), false);
+        row(name + "ASCII number", locale, 1, "94", QStringLiteral("94"), true);
+    }
+}
+
+void DigitsTest::typedAnswersJudged() {
+    QFETCH(QString, locale);
+    QFETCH(int, test);
+    QFETCH(QString, expected);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    Open(locale);
+    QCOMPARE(Judged(test, qPrintable(expected), typed), right);
+    QCOMPARE(window->iCorrect, right ? 1 : 0);
+}
+
+void DigitsTest::answerLimitCountsTypedCharacters() {
+    Open(QStringLiteral("ar_EG"));
+    Click(window->btStart);
+    TypeKeys(window->edAnswer, Native("12345678"));
+    QCOMPARE(window->edAnswer->text(), Native("1234567"));
+    ReplaceAnswer(window->edAnswer,
+                  Native("12/25") + QChar(0x066A) + QChar(0x066A) + QLatin1Char('9'));
+    QCOMPARE(window->edAnswer->text().size(), 7);
+}
+
+void DigitsTest::percentSignFirstInTurkish_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    const auto row = [](const char* name, int test, const char* expected, const char* typed,
+                        bool right) {
+        QTest::newRow(name) << test << QString::fromLatin1(expected) << QString::fromLatin1(typed)
+                            << right;
+    };
+    row("sign first", 3, "25%", "%25", true);
+    row("sign after", 3, "25%", "25%", true);
+    row("no sign", 3, "25%", "25", true);
+    row("sign first, spaced", 3, "25%", " % 25 ", true);
+    row("sign on both sides", 3, "25%", "%25%", false);
+    row("sign doubled first", 3, "25%", "%%25", false);
+    row("wrong percentage", 3, "25%", "%26", false);
+    row("fraction", 3, "1/20", "1/20", true);
+    row("fraction with a sign", 3, "1/20", "%1/20", false);
+    row("number with a sign first", 1, "94", "%94", false);
+    row("number", 1, "94", "94", true);
+}
+
+void DigitsTest::percentSignFirstInTurkish() {
+    QFETCH(int, test);
+    QFETCH(QString, expected);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    Open(QStringLiteral("tr_TR"));
+    QCOMPARE(Judged(test, qPrintable(expected), typed), right);
+    if (!right && expected.endsWith(QLatin1Char('%'))) {
+        // The verdict writes the answer as the exercises write it.
+        const QString shown = QLatin1Char('%') + expected.chopped(1);
+        QVERIFY2(window->edEvaluation->text().endsWith(QLatin1Char(' ') + shown),
+                 qPrintable(window->edEvaluation->text()));
+    }
+}
+
+void DigitsTest::defaultLocaleIsTheDesktopsOfTheTranslation_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("defaultLocale");
+    QTest::addColumn<bool>("ownDigits");
+    const auto row = [](const char* name, QStringList languages, const char* desktop,
+                        const char* locale, bool ownDigits) {
+        QTest::newRow(name) << languages << QString::fromLatin1(desktop)
+                            << QString::fromLatin1(locale) << ownDigits;
+    };
+    row("Egyptian desktop", {"ar-EG", "ar"}, "ar_EG", "ar_EG", true);
+    row("Moroccan desktop", {"ar-MA", "ar"}, "ar_MA", "ar_MA", false);
+    row("Israeli desktop", {"he-IL"}, "he_IL", "he_IL", false);
+    row("Chinese desktop", {"zh-CN"}, "zh_CN", "zh_CN", false);
+    row("Turkish desktop", {"tr-TR"}, "tr_TR", "tr_TR", false);
+    row("Ukrainian desktop", {"uk-UA"}, "uk_UA", "uk_UA", false);
+    // LANGUAGE=ar on a desktop in another language: Arabic words, 0-9.
+    row("Arabic chosen on a French desktop", {"ar", "fr-FR"}, "fr_FR", "ar", false);
+    row("Russian chosen before Polish", {"ru-RU", "pl-PL"}, "pl_PL", "ru_RU", false);
+}
+
+void DigitsTest::defaultLocaleIsTheDesktopsOfTheTranslation() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, desktop);
+    QFETCH(QString, defaultLocale);
+    QFETCH(bool, ownDigits);
+    const QLocale before;
+    {
+        quindle::InstalledTranslations installed;
+        installed.Install(uiLanguages, QLocale(desktop));
+        QCOMPARE(QLocale().name(), QLocale(defaultLocale).name());
+        QCOMPARE(quindle::NumberScript::Current().HasOwnDigits(), ownDigits);
+        // The widgets take it, and with them what the accessibility bus reports.
+        QWidget control;
+        QCOMPARE(control.locale().name(), QLocale(defaultLocale).name());
+    }
+    QCOMPARE(QLocale(), before);
+    QVERIFY(!quindle::NumberScript::Current().HasOwnDigits());
+    // English leaves the locale alone.
+    quindle::InstalledTranslations english;
+    english.Install({"en-US", "ar-EG"}, QLocale(QStringLiteral("ar_EG")));
+    QCOMPARE(QLocale(), before);
+    QVERIFY(!quindle::NumberScript::Current().HasOwnDigits());
+}
+
+QTEST_MAIN(DigitsTest)
+#include "digits_test.moc"
