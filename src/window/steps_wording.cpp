@@ -30,24 +30,41 @@ QString Working(const quindle::WorkedSteps& steps, const Signs& signs) {
     return number + QLatin1Char(' ') + signs.divided + QLatin1Char(' ') + Digits(steps.divisor);
 }
 
+// A left-to-right isolate: inside it the bidi algorithm neither reverses
+// the text nor lets it reorder what stands around it.
+QString LeftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// The steps joined by "=". A chain too long for its line breaks between
+// steps, never inside one. School books write an equation left to right
+// inside right-to-left text too, where the bidi algorithm would turn
+// "60 · 5 : 100 = 3" into "3 = 100 : 5 · 60": there each step, whose words
+// keep their own direction, and the chain are isolated left to right.
+QString Equation(QStringList steps, Qt::LayoutDirection direction) {
+    for (QString& step : steps) {
+        step.replace(QLatin1Char(' '), QChar::Nbsp);
+        if (direction == Qt::RightToLeft) step = LeftToRight(step);
+    }
+    const QString chain = steps.join(QStringLiteral(" = "));
+    return direction == Qt::RightToLeft ? LeftToRight(chain) : chain;
+}
+
 }  // namespace
 
-QString Wording::WorkedSteps(const quindle::WorkedSteps& steps) {
+QString Wording::WorkedSteps(const quindle::WorkedSteps& steps, Qt::LayoutDirection direction) {
     const QString percent =
         //: A percentage written on its own, as in "5% = 5/100"; %1 is the number.
-        tr("%1%").arg(Digits(steps.percent));
+        ForNumbers(tr("%1%", "worked step"), {Digits(steps.percent)}).arg(Digits(steps.percent));
     const QString hundredths = FractionText(steps.percent, 100);
-    const QString equals = QStringLiteral(" = ");
+    const QString reduced = FractionText(steps.reduced.numerator, steps.reduced.denominator);
     switch (steps.form) {
         case quindle::ExerciseForm::PercentToFraction:
-            return percent + equals + hundredths + equals +
-                   FractionText(steps.reduced.numerator, steps.reduced.denominator) +
-                   QLatin1Char(' ') +
+            return Equation({percent, hundredths, reduced}, direction) + QLatin1Char(' ') +
                    //: After reducing a fraction such as 5/100 to 1/20; %1 is the divisor (5).
                    tr("(both divided by %1)").arg(Digits(steps.common));
         case quindle::ExerciseForm::FractionToPercent:
-            return FractionText(steps.reduced.numerator, steps.reduced.denominator) + equals +
-                   hundredths + equals + percent + QLatin1Char(' ') +
+            return Equation({reduced, hundredths, percent}, direction) + QLatin1Char(' ') +
                    //: After expanding a fraction such as 1/20 to 5/100; %1 is the factor (5).
                    tr("(both multiplied by %1)").arg(Digits(steps.common));
         default:
@@ -59,20 +76,21 @@ QString Wording::WorkedSteps(const quindle::WorkedSteps& steps) {
                       tr("÷")};
     const QString number = Digits(steps.number);
     QStringList chain;
+    const QString percentNumber = Digits(steps.percent);
     //: %1 is the percentage, %2 the number, as in "5% of 60".
-    chain << tr("%1% of %2").arg(Digits(steps.percent), number);
+    chain << ForNumbers(tr("%1% of %2"), {percentNumber, number}).arg(percentNumber, number);
     switch (steps.route) {
         case quindle::PercentRoute::Tenth:
             //: The mental route for 10%; %1 is the number.
-            chain << tr("a tenth of %1").arg(number);
+            chain << ForNumbers(tr("a tenth of %1"), {number}).arg(number);
             break;
         case quindle::PercentRoute::Quarter:
             //: The mental route for 25%; %1 is the number.
-            chain << tr("a quarter of %1").arg(number);
+            chain << ForNumbers(tr("a quarter of %1"), {number}).arg(number);
             break;
         case quindle::PercentRoute::Half:
             //: The mental route for 50%; %1 is the number.
-            chain << tr("half of %1").arg(number);
+            chain << ForNumbers(tr("half of %1"), {number}).arg(number);
             break;
         case quindle::PercentRoute::Scaled:
             break;
@@ -87,7 +105,5 @@ QString Wording::WorkedSteps(const quindle::WorkedSteps& steps) {
         for (QString& step : chain) step.prepend(base);
         chain << Digits(steps.result);
     }
-    // A chain too long for its line breaks between steps, never inside one.
-    for (QString& step : chain) step.replace(QLatin1Char(' '), QChar::Nbsp);
-    return chain.join(equals);
+    return Equation(chain, direction);
 }

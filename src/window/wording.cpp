@@ -89,16 +89,14 @@ std::optional<QString> ResolveChoice(const QString& choice, const std::vector<Nu
     return chosen.value_or(fallback);
 }
 
-// The translated sentence with its number-dependent choices made for the
-// values it is about to be filled in with. English has none; a malformed
-// one, which the translation tests reject, is shown as it stands.
-QString ForNumbers(const QString& translated, const QStringList& values) {
-    if (!translated.contains(QLatin1Char('{'))) return translated;
-    return Wording::ResolveNumberForms(translated, Wording::NumberClasses(), values)
-        .value_or(translated);
-}
-
 }  // namespace
+
+// English has none; a malformed one, which the translation tests reject, is
+// shown as it stands.
+QString Wording::ForNumbers(const QString& translated, const QStringList& values) {
+    if (!translated.contains(QLatin1Char('{'))) return translated;
+    return ResolveNumberForms(translated, NumberClasses(), values).value_or(translated);
+}
 
 std::optional<QString> Wording::ResolveNumberForms(const QString& text,
                                                    const QString& numberClasses,

@@ -99,10 +99,16 @@ public:
     static QString HtmlFilter();
 
     // An answer key's steps to an answer, from the engine's numbers, with
-    // the signs of the language's school books (steps_wording.cpp).
-    static QString WorkedSteps(const quindle::WorkedSteps& steps);
+    // the signs of the language's school books (steps_wording.cpp), laid
+    // out to read right in a paragraph of `direction`.
+    static QString WorkedSteps(const quindle::WorkedSteps& steps,
+                               Qt::LayoutDirection direction = Qt::LeftToRight);
 
 private:
+    // The translated sentence with its number-dependent choices made for the
+    // values it is about to be filled in with (the trainer's texts and the
+    // worksheet's steps alike).
+    static QString ForNumbers(const QString& translated, const QStringList& values);
     // The exercise in the learner's language with its numbers in ASCII.
     static QString ExerciseInAscii(const quindle::ExerciseParts& parts);
 };

@@ -36,10 +36,11 @@ QStringList TranslatedTexts(const QString& language) {
     return texts;
 }
 
-// Marks that steer the bidi algorithm and draw nothing.
+// Marks that steer the bidi algorithm and draw nothing: the letter marks
+// and the isolates (U+2066 to U+2069) that keep an equation left to right.
 bool Invisible(char32_t c) {
-    return c == 0x061C || c == 0x200E || c == 0x200F || QChar::isSpace(c) ||
-           QChar::category(c) == QChar::Other_Control;
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2066 && c <= 0x2069) ||
+           QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control;
 }
 
 // The faces the layout's texts are fitted in, by script.

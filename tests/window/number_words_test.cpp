@@ -6,6 +6,7 @@
 
 #include "all_exercises.h"
 #include "engine/scoring.h"
+#include "engine/worked_steps.h"
 #include "language_choice.h"
 #include "wording.h"
 
@@ -64,6 +65,7 @@ class NumberWordsTest : public QObject {
 private slots:
     void englishHasNoneOfThem();
     void turkishSuffixesForEveryNumber();
+    void turkishWorkedStepsForEveryNumber();
     void pluralsForEveryCount_data();
     void pluralsForEveryCount();
 };
@@ -108,6 +110,41 @@ void NumberWordsTest::turkishSuffixesForEveryNumber() {
                 continue;
         }
         QCOMPARE(Wording::Exercise(parts), expected);
+    }
+}
+
+// An answer key's steps put the same suffixes on their numbers as the
+// exercises: "60'ın %5'i", "90'ın onda biri", for every number the engine
+// draws, and no choice is left unresolved in any step.
+void NumberWordsTest::turkishWorkedStepsForEveryNumber() {
+    quindle::InstalledTranslations translators;
+    QCOMPARE(translators.Install({"tr-TR"}), QStringLiteral("tr"));
+    using quindle::PercentRoute;
+    for (const auto& [question, made] : quindle::test_support::AllExercises()) {
+        const quindle::WorkedSteps steps = quindle::WorkSteps(made.parts);
+        const QString chain = Wording::WorkedSteps(steps);
+        QVERIFY2(!chain.contains(QLatin1Char('{')) && !chain.contains(QLatin1Char('|')),
+                 qPrintable(chain));
+        const QString percent = QString::number(steps.percent);
+        if (made.parts.form == quindle::ExerciseForm::PercentToFraction ||
+            made.parts.form == quindle::ExerciseForm::FractionToPercent) {
+            QVERIFY2(chain.contains(QLatin1Char('%') + percent), qPrintable(chain));
+            continue;
+        }
+        const QString number = QString::number(steps.number);
+        // The number's genitive, the percentage's possessive.
+        const QString numberOf = number + Suffix(LastSpokenWord(steps.number), "nHn", "Hn");
+        QString expected = numberOf + QChar::Nbsp + QLatin1Char('%') + percent +
+                           Suffix(LastSpokenWord(steps.percent), "sH", "H");
+        const char* route = steps.route == PercentRoute::Tenth     ? "onda biri"
+                            : steps.route == PercentRoute::Quarter ? "dörtte biri"
+                            : steps.route == PercentRoute::Half    ? "yarısı"
+                                                                   : nullptr;
+        QVERIFY2(chain.contains(expected), qPrintable(chain + QStringLiteral(" / ") + expected));
+        if (!route) continue;
+        expected = numberOf + QChar::Nbsp + QString::fromUtf8(route);
+        expected.replace(QLatin1Char(' '), QChar::Nbsp);
+        QVERIFY2(chain.contains(expected), qPrintable(chain + QStringLiteral(" / ") + expected));
     }
 }
 

@@ -17,6 +17,7 @@ import resource
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -57,7 +58,15 @@ def sample(kind, numbers, percentages, count, seed):
     return [tuple(line.split('\t')) for line in out.stdout.splitlines()]
 
 
+# Marks that steer the bidi algorithm: pdftotext adds embeddings around the
+# right-to-left runs it reads back, and the sheet isolates its equations.
+BIDI_MARKS = re.compile('[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]')
+
+
 def plain(text):
+    """The text as a reader sees it: without bidi marks, with the Arabic
+    presentation forms the PDF's shaped glyphs read back as their letters."""
+    text = unicodedata.normalize('NFKC', BIDI_MARKS.sub('', text))
     return ' '.join(text.replace(NBSP, ' ').split())
 
 
@@ -165,32 +174,42 @@ class Cell:
 
     @property
     def number(self):
-        return int(self.label.text[:-1])
+        return int(self.label.text.strip('.'))
 
     def text(self, keep=lambda word: True):
         words = sorted((w for w in self.words if keep(w)), key=lambda w: (round(w.y_min), w.x_min))
         return ' '.join(w.text for w in words)
 
 
-def cells_of(pages):
+def cells_of(pages, right_to_left=False):
     """Every numbered cell in page order: a label such as "12." at a column's
-    left edge, and the words right of it and below it, up to the next label
-    of that column; the footer's small print belongs to none."""
+    leading edge (the left one, or the right one on a right-to-left sheet,
+    where pdftotext reads the label as ".12"), and the words after it and
+    below it, up to the next label of that column; the footer's small print
+    belongs to none."""
     cells = []
+    label_pattern = r'\.\d+' if right_to_left else r'\d+\.'
+    first_label = '.1' if right_to_left else '1.'
+
+    def edge(word):
+        # Measured from the leading edge, so that "after" grows either way.
+        return round(-word.x_max if right_to_left else word.x_min, 1)
+
     for index, page in enumerate(pages):
-        labels = [w for w in page.words if re.fullmatch(r'\d+\.', w.text) and w.height > FOOTER_HEIGHT]
+        labels = [w for w in page.words
+                  if re.fullmatch(label_pattern, w.text) and w.height > FOOTER_HEIGHT]
         if index == 0:
             # The example above the exercises may end in a number and a full stop.
-            firsts = [w.y_min for w in labels if w.text == '1.']
+            firsts = [w.y_min for w in labels if w.text == first_label]
             labels = [w for w in labels if firsts and w.y_min >= min(firsts) - SLACK]
-        starts = sorted({round(w.x_min, 1) for w in labels})
-        columns = {start: sorted((w for w in labels if round(w.x_min, 1) == start),
+        starts = sorted({edge(w) for w in labels})
+        columns = {start: sorted((w for w in labels if edge(w) == start),
                                  key=lambda w: w.y_min) for start in starts}
         page_cells = {id(label): Cell(index, label) for label in labels}
         for word in page.words:
             if word.height <= FOOTER_HEIGHT:
                 continue
-            start = max((s for s in starts if s <= word.x_min + SLACK), default=None)
+            start = max((s for s in starts if s <= edge(word) + SLACK), default=None)
             if start is None:
                 continue
             owner = None
@@ -199,7 +218,7 @@ def cells_of(pages):
                     owner = label
             if owner is not None and word is not owner:
                 page_cells[id(owner)].words.append(word)
-        cells += sorted(page_cells.values(), key=lambda c: (c.label.y_min, c.label.x_min))
+        cells += sorted(page_cells.values(), key=lambda c: (c.label.y_min, edge(c.label)))
     return cells
 
 
@@ -283,6 +302,16 @@ def translation_of(language, source):
     raise AssertionError(f'{source} is not in the {language} translation')
 
 
+def right_to_left(language):
+    """Whether the language's translation says it is written right to left."""
+    if language == 'en':
+        return False
+    try:
+        return translation_of(language, 'QT_LAYOUT_DIRECTION') == 'RTL'
+    except AssertionError:
+        return False
+
+
 TITLES = {1: 'Percentage calculation', 2: 'Percentage operations', 3: 'Percentage conversion'}
 
 
@@ -302,10 +331,11 @@ class SheetCase(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         return output
 
-    def check_pdf_against_sample(self, pdf, kind, numbers, percentages, count, seed, english):
+    def check_pdf_against_sample(self, pdf, kind, numbers, percentages, count, seed, english,
+                                 right_to_left=False):
         expected = sample(kind, numbers, percentages, count, seed)
         pages = read_pdf(pdf)
-        exercises, key = split_sheet(cells_of(pages))
+        exercises, key = split_sheet(cells_of(pages, right_to_left))
         self.assertEqual([c.number for c in exercises], list(range(1, len(expected) + 1)))
         self.assertEqual([c.number for c in key], list(range(1, len(expected) + 1)))
         for cell, (question, answer) in zip(exercises, expected):
@@ -315,7 +345,12 @@ class SheetCase(unittest.TestCase):
             else:
                 self.assertEqual(sorted(numbers_in(written)), sorted(numbers_in(question)), written)
         for cell, (question, answer) in zip(key, expected):
-            self.assertEqual(cell.text(lambda w: w.height > STEPS_HEIGHT), answer, question)
+            # The answer stands on its label's line; a mark above an Arabic
+            # letter makes a step's word as tall as the answer's.
+            label = cell.label
+            self.assertEqual(cell.text(lambda w: w.height > STEPS_HEIGHT and
+                                       label.y_min <= (w.y_min + w.y_max) / 2 <= label.y_max),
+                             answer, question)
             steps = cell.text(lambda w: w.height <= STEPS_HEIGHT)
             self.assertEqual(sorted(numbers_in(steps)), expected_step_numbers(question, answer),
                              f'{question}: {steps}')
@@ -441,7 +476,8 @@ class Layout(SheetCase):
                         pdf = self.make('sheet.pdf', '--test', str(kind), '--count', str(count),
                                         '--seed', '2024', language=language)
                         pages = self.check_pdf_against_sample(pdf, kind, 1000, 400, count, 2024,
-                                                              language == 'en')
+                                                              language == 'en',
+                                                              right_to_left(language))
                         for index, page in enumerate(pages):
                             for word in page.words:
                                 where = f'page {index + 1}: {word.text}'

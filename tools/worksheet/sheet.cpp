@@ -36,7 +36,7 @@ Sheet ComposeSheet(const SheetOptions& options, const QString& translation) {
                       options.count)) {
         sheet.entries.push_back({Wording::Exercise(exercise.parts),
                                  QString::fromStdString(exercise.answer),
-                                 Wording::WorkedSteps(WorkSteps(exercise.parts))});
+                                 Wording::WorkedSteps(WorkSteps(exercise.parts), sheet.direction)});
     }
     return sheet;
 }

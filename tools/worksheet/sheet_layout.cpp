@@ -71,9 +71,16 @@ QFont MakeFont(FontRole role) {
 // exercises measures thousands of texts, so each role's metrics are made once.
 class Placer {
 public:
-    Placer(const QPaintDevice& device, QSizeF page) : device(device) {
-        for (std::size_t role = 0; role < kRoles; ++role)
-            metrics.emplace_back(FontOf(static_cast<FontRole>(role)), &device);
+    // `sample` holds texts of the sheet's language: where its script comes
+    // from a fallback face with a taller ascent or descent (Chinese from
+    // WenQuanYi Micro Hei), the lines are made that much taller, so that no
+    // glyph reaches over a margin or into the line above.
+    Placer(const QPaintDevice& device, QSizeF page, const QString& sample) : device(device) {
+        for (std::size_t role = 0; role < kRoles; ++role) {
+            const QFont font = FontOf(static_cast<FontRole>(role));
+            metrics.emplace_back(font, &device);
+            roleLines.push_back(LineOf(font, metrics.back(), sample));
+        }
         layout.page = page;
         const qreal margin = Mm(kMarginMm);
         layout.content = QRectF(QPointF(margin, margin), page - QSizeF(2 * margin, 2 * margin));
@@ -88,7 +95,13 @@ public:
     qreal Width(FontRole role, const QString& text) const {
         return Metrics(role).horizontalAdvance(text);
     }
-    qreal LineHeight(FontRole role) const { return Metrics(role).lineSpacing(); }
+    qreal LineHeight(FontRole role) const { return Metrics(role).leading() + LineOf(role).height; }
+    // The ascent and the height of one line of the role's text.
+    struct Line {
+        qreal ascent;
+        qreal height;
+    };
+    const Line& LineOf(FontRole role) const { return roleLines[static_cast<std::size_t>(role)]; }
     // The lines of a text that does not fit on one line of `width`, none
     // where it does; `natural` is its width on one line, where known.
     QStringList Lines(FontRole role, qreal width, const QString& text, qreal natural = -1) const {
@@ -97,7 +110,7 @@ public:
         return WrappedLines(FontOf(role), device, width, text);
     }
     qreal HeightOf(FontRole role, const QStringList& lines) const {
-        return Metrics(role).height() * std::max<qsizetype>(1, lines.size());
+        return LineOf(role).height * std::max<qsizetype>(1, lines.size());
     }
     qreal Height(FontRole role, qreal width, const QString& text, qreal natural = -1) const {
         return HeightOf(role, Lines(role, width, text, natural));
@@ -122,7 +135,7 @@ public:
     // A text in `rect`, wrapped into `lines` where it does not fit on one.
     void Text(FontRole role, const QRectF& rect, const QString& text, QStringList lines = {}) {
         layout.pages.back().blocks.push_back(
-            {false, rect, text, role, lines, Metrics(role).ascent(), Metrics(role).height()});
+            {false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height});
     }
     void Rule(const QRectF& rect) {
         layout.pages.back().blocks.push_back({true, rect, {}, {}, {}, 0, 0});
@@ -138,6 +151,20 @@ public:
 
     const QPaintDevice& device;
     std::vector<QFontMetricsF> metrics;
+    std::vector<Line> roleLines;
+
+private:
+    Line LineOf(const QFont& font, const QFontMetricsF& primary, const QString& sample) const {
+        QTextLayout layout(sample, font, &device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal ascent = std::max(primary.ascent(), line.isValid() ? line.ascent() : 0);
+        const qreal descent = std::max(primary.descent(), line.isValid() ? line.descent() : 0);
+        return {ascent, ascent + descent};
+    }
+
+public:
     SheetLayout layout;
     qreal y = 0;
     qreal bodyBottom = 0;
@@ -266,8 +293,8 @@ void PlaceFooters(Placer& placer, const Sheet& sheet, qreal height) {
         const QStringList lines = placer.Lines(FontRole::Footer, content.width(), text);
         placer.layout.pages[static_cast<std::size_t>(page)].blocks.push_back(
             {false, QRectF(content.left(), content.bottom() - height, content.width(), height),
-             text, FontRole::Footer, lines, placer.Metrics(FontRole::Footer).ascent(),
-             placer.Metrics(FontRole::Footer).height()});
+             text, FontRole::Footer, lines, placer.LineOf(FontRole::Footer).ascent,
+             placer.LineOf(FontRole::Footer).height});
     }
 }
 
@@ -321,7 +348,9 @@ const QFont& FontOf(FontRole role) {
 }
 
 SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page) {
-    Placer placer(device, page);
+    Placer placer(device, page,
+                  sheet.title + sheet.description + sheet.example + sheet.exercisesHeading +
+                      sheet.answerKeyHeading + sheet.nameField + sheet.footer);
     // The footer's room is that of the longest footer a sheet can have.
     const qreal footer =
         placer.Height(FontRole::Footer, placer.layout.content.width(),

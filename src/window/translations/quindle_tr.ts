@@ -250,5 +250,168 @@
         <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
         <translation>Cevabı buraya yazıp %1 düğmesine basınız</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>A worksheet&apos;s line where the pupil writes their name.</extracomment>
+        <translation>Adı Soyadı:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <extracomment>A worksheet&apos;s line for the pupil&apos;s class (form, grade) at school.</extracomment>
+        <translation>Sınıfı:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <extracomment>A worksheet&apos;s line for the date.</extracomment>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Sorular</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The heading of the worksheet&apos;s answers with their worked steps, for the teacher.</extracomment>
+        <translation>Cevap anahtarı ve çözümler</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
+        <extracomment>Every page&apos;s footer. %1 is the seed that brings the sheet back, %2 the test&apos;s title, %3 and %4 the numbers and percentages limits, %5 the version.</extracomment>
+        <translation>Kod %1 · %2 · sayılar en çok %3, yüzdeler en çok %%4 · Quindle %5</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages of the sheet.</extracomment>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Quindle Worksheets</source>
+        <extracomment>The worksheet dialog&apos;s window title and the name of its desktop entry.</extracomment>
+        <translation>Quindle Çalışma Kâğıtları</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Test:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <extracomment>How many exercises the sheet has.</extracomment>
+        <translation>&amp;Soru sayısı:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers up to:</source>
+        <translation>En büyük s&amp;ayı:</translation>
+    </message>
+    <message>
+        <source>&amp;Percentages up to:</source>
+        <translation>En büyük &amp;yüzde:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <extracomment>The number that draws the sheet&apos;s exercises; the same seed gives the same sheet.</extracomment>
+        <translation>&amp;Kod:</translation>
+    </message>
+    <message>
+        <source>New see&amp;d</source>
+        <translation>Ye&amp;ni kod</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>&amp;Başlık:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>Kâğıt b&amp;oyutu:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size, 8.5 by 11 inches.</extracomment>
+        <translation>Letter (ABD)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key with worked steps</source>
+        <translation>&amp;Cevap anahtarı ve çözümler</translation>
+    </message>
+    <message>
+        <source>Preview of the first page</source>
+        <extracomment>What a screen reader calls the picture of the sheet in the dialog.</extracomment>
+        <translation>İlk sayfanın önizlemesi</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Çalışma kâğıdını kaydet</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <extracomment>A file type in the save dialog; keep (*.html) as it is.</extracomment>
+        <translation>Web sayfası (*.html)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>worked step</comment>
+        <extracomment>A percentage written on its own, as in &quot;5% = 5/100&quot;; %1 is the number.</extracomment>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>(both divided by %1)</source>
+        <extracomment>After reducing a fraction such as 5/100 to 1/20; %1 is the divisor (5).</extracomment>
+        <translation>(%1 ile sadeleştirildi)</translation>
+    </message>
+    <message>
+        <source>(both multiplied by %1)</source>
+        <extracomment>After expanding a fraction such as 1/20 to 5/100; %1 is the factor (5).</extracomment>
+        <translation>(%1 ile genişletildi)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The multiplication sign as the language&apos;s school books write it.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign as the language&apos;s school books write it.</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <extracomment>%1 is the percentage, %2 the number, as in &quot;5% of 60&quot;.</extracomment>
+        <translation>{%2|iki:%2&apos;nin|alti:%2&apos;nın|uc:%2&apos;ün|on:%2&apos;un|kirk:%2&apos;ın|%2&apos;in} {%1|iki:%%1&apos;si|alti:%%1&apos;sı|uc:%%1&apos;ü|on:%%1&apos;u|kirk:%%1&apos;ı|%%1&apos;i}</translation>
+    </message>
+    <message>
+        <source>a tenth of %1</source>
+        <extracomment>The mental route for 10%; %1 is the number.</extracomment>
+        <translation>{%1|iki:%1&apos;nin|alti:%1&apos;nın|uc:%1&apos;ün|on:%1&apos;un|kirk:%1&apos;ın|%1&apos;in} onda biri</translation>
+    </message>
+    <message>
+        <source>a quarter of %1</source>
+        <extracomment>The mental route for 25%; %1 is the number.</extracomment>
+        <translation>{%1|iki:%1&apos;nin|alti:%1&apos;nın|uc:%1&apos;ün|on:%1&apos;un|kirk:%1&apos;ın|%1&apos;in} dörtte biri</translation>
+    </message>
+    <message>
+        <source>half of %1</source>
+        <extracomment>The mental route for 50%; %1 is the number.</extracomment>
+        <translation>{%1|iki:%1&apos;nin|alti:%1&apos;nın|uc:%1&apos;ün|on:%1&apos;un|kirk:%1&apos;ın|%1&apos;in} yarısı</translation>
+    </message>
+    <message>
+        <source>Percentage operations</source>
+        <translation>Yüzde artırma ve azaltma</translation>
+    </message>
+    <message>
+        <source>Percentage conversion</source>
+        <translation>Yüzde ve kesir dönüşümü</translation>
+    </message>
+    <message>
+        <source>Percentage calculation</source>
+        <translation>Yüzde hesaplama</translation>
+    </message>
 </context>
 </TS>

@@ -252,5 +252,168 @@
         <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
         <translation>Введіть тут відповідь і натисніть «%1»</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>A worksheet&apos;s line where the pupil writes their name.</extracomment>
+        <translation>Прізвище, ім’я:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <extracomment>A worksheet&apos;s line for the pupil&apos;s class (form, grade) at school.</extracomment>
+        <translation>Клас:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <extracomment>A worksheet&apos;s line for the date.</extracomment>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The heading of the worksheet&apos;s answers with their worked steps, for the teacher.</extracomment>
+        <translation>Відповіді та розв’язання</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
+        <extracomment>Every page&apos;s footer. %1 is the seed that brings the sheet back, %2 the test&apos;s title, %3 and %4 the numbers and percentages limits, %5 the version.</extracomment>
+        <translation>Варіант %1 · %2 · числа до %3, відсотки до %4 · Quindle %5</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages of the sheet.</extracomment>
+        <translation>Сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>Quindle Worksheets</source>
+        <extracomment>The worksheet dialog&apos;s window title and the name of its desktop entry.</extracomment>
+        <translation>Quindle — аркуші із завданнями</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>&amp;Тест:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <extracomment>How many exercises the sheet has.</extracomment>
+        <translation>Кількість &amp;завдань:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers up to:</source>
+        <translation>&amp;Числа до:</translation>
+    </message>
+    <message>
+        <source>&amp;Percentages up to:</source>
+        <translation>&amp;Відсотки до:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <extracomment>The number that draws the sheet&apos;s exercises; the same seed gives the same sheet.</extracomment>
+        <translation>Ва&amp;ріант:</translation>
+    </message>
+    <message>
+        <source>New see&amp;d</source>
+        <translation>Н&amp;овий варіант</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>За&amp;головок:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Формат паперу:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size, 8.5 by 11 inches.</extracomment>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key with worked steps</source>
+        <translation>&amp;Відповіді з розв’язаннями</translation>
+    </message>
+    <message>
+        <source>Preview of the first page</source>
+        <extracomment>What a screen reader calls the picture of the sheet in the dialog.</extracomment>
+        <translation>Попередній перегляд першої сторінки</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Зберегти аркуш із завданнями</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <extracomment>A file type in the save dialog; keep (*.html) as it is.</extracomment>
+        <translation>Вебсторінка (*.html)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>worked step</comment>
+        <extracomment>A percentage written on its own, as in &quot;5% = 5/100&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>(both divided by %1)</source>
+        <extracomment>After reducing a fraction such as 5/100 to 1/20; %1 is the divisor (5).</extracomment>
+        <translation>(скоротили на %1)</translation>
+    </message>
+    <message>
+        <source>(both multiplied by %1)</source>
+        <extracomment>After expanding a fraction such as 1/20 to 5/100; %1 is the factor (5).</extracomment>
+        <translation>(чисельник і знаменник помножили на %1)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The multiplication sign as the language&apos;s school books write it.</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign as the language&apos;s school books write it.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <extracomment>%1 is the percentage, %2 the number, as in &quot;5% of 60&quot;.</extracomment>
+        <translation>%1% від %2</translation>
+    </message>
+    <message>
+        <source>a tenth of %1</source>
+        <extracomment>The mental route for 10%; %1 is the number.</extracomment>
+        <translation>десята частина числа %1</translation>
+    </message>
+    <message>
+        <source>a quarter of %1</source>
+        <extracomment>The mental route for 25%; %1 is the number.</extracomment>
+        <translation>чверть числа %1</translation>
+    </message>
+    <message>
+        <source>half of %1</source>
+        <extracomment>The mental route for 50%; %1 is the number.</extracomment>
+        <translation>половина числа %1</translation>
+    </message>
+    <message>
+        <source>Percentage operations</source>
+        <translation>Збільшення і зменшення на відсоток</translation>
+    </message>
+    <message>
+        <source>Percentage conversion</source>
+        <translation>Відсотки і дроби</translation>
+    </message>
+    <message>
+        <source>Percentage calculation</source>
+        <translation>Відсоток від числа</translation>
+    </message>
 </context>
 </TS>

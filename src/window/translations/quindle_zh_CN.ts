@@ -250,5 +250,168 @@
         <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
         <translation>在这里输入答案，然后点击“%1”</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>A worksheet&apos;s line where the pupil writes their name.</extracomment>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <extracomment>A worksheet&apos;s line for the pupil&apos;s class (form, grade) at school.</extracomment>
+        <translation>班级：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <extracomment>A worksheet&apos;s line for the date.</extracomment>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>题目</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The heading of the worksheet&apos;s answers with their worked steps, for the teacher.</extracomment>
+        <translation>参考答案</translation>
+    </message>
+    <message>
+        <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
+        <extracomment>Every page&apos;s footer. %1 is the seed that brings the sheet back, %2 the test&apos;s title, %3 and %4 the numbers and percentages limits, %5 the version.</extracomment>
+        <translation>编号%1 · %2 · 数不超过%3，百分数不超过%4% · Quindle %5</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <extracomment>%1 is the page&apos;s number, %2 the number of pages of the sheet.</extracomment>
+        <translation>第%1页，共%2页</translation>
+    </message>
+    <message>
+        <source>Quindle Worksheets</source>
+        <extracomment>The worksheet dialog&apos;s window title and the name of its desktop entry.</extracomment>
+        <translation>Quindle 百分数练习卷</translation>
+    </message>
+    <message>
+        <source>&amp;Test:</source>
+        <translation>练习(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <extracomment>How many exercises the sheet has.</extracomment>
+        <translation>题数(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers up to:</source>
+        <translation>数不超过(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Percentages up to:</source>
+        <translation>百分数不超过(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <extracomment>The number that draws the sheet&apos;s exercises; the same seed gives the same sheet.</extracomment>
+        <translation>编号(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>New see&amp;d</source>
+        <translation>新编号(&amp;D)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation>标题(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>纸张(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <extracomment>The US paper size, 8.5 by 11 inches.</extracomment>
+        <translation>Letter（美国信纸）</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key with worked steps</source>
+        <translation>附答案和解题过程(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Preview of the first page</source>
+        <extracomment>What a screen reader calls the picture of the sheet in the dialog.</extracomment>
+        <translation>第一页预览</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>保存练习卷</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file type in the save dialog; keep (*.pdf) as it is.</extracomment>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <extracomment>A file type in the save dialog; keep (*.html) as it is.</extracomment>
+        <translation>网页 (*.html)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>worked step</comment>
+        <extracomment>A percentage written on its own, as in &quot;5% = 5/100&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>(both divided by %1)</source>
+        <extracomment>After reducing a fraction such as 5/100 to 1/20; %1 is the divisor (5).</extracomment>
+        <translation>（分子、分母同时除以%1）</translation>
+    </message>
+    <message>
+        <source>(both multiplied by %1)</source>
+        <extracomment>After expanding a fraction such as 1/20 to 5/100; %1 is the factor (5).</extracomment>
+        <translation>（分子、分母同时乘%1）</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The multiplication sign as the language&apos;s school books write it.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign as the language&apos;s school books write it.</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <extracomment>%1 is the percentage, %2 the number, as in &quot;5% of 60&quot;.</extracomment>
+        <translation>%2的%1%</translation>
+    </message>
+    <message>
+        <source>a tenth of %1</source>
+        <extracomment>The mental route for 10%; %1 is the number.</extracomment>
+        <translation>%1的十分之一</translation>
+    </message>
+    <message>
+        <source>a quarter of %1</source>
+        <extracomment>The mental route for 25%; %1 is the number.</extracomment>
+        <translation>%1的四分之一</translation>
+    </message>
+    <message>
+        <source>half of %1</source>
+        <extracomment>The mental route for 50%; %1 is the number.</extracomment>
+        <translation>%1的一半</translation>
+    </message>
+    <message>
+        <source>Percentage operations</source>
+        <translation>增加或减少百分之几</translation>
+    </message>
+    <message>
+        <source>Percentage conversion</source>
+        <translation>百分数和分数互化</translation>
+    </message>
+    <message>
+        <source>Percentage calculation</source>
+        <translation>求一个数的百分之几是多少</translation>
+    </message>
 </context>
 </TS>
