@@ -34,22 +34,24 @@ FOOTER_HEIGHT = 9.8
 STEPS_HEIGHT = 11.5
 
 
-def environment(language=None, paper_locale=None):
+def environment(language=None, paper_locale=None, desktop=None):
     env = {key: value for key, value in os.environ.items()
            if key not in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG', 'LC_PAPER')}
     if language is not None:
         env['LANGUAGE'] = language
+    if desktop is not None:
+        env['LANG'] = desktop
     if paper_locale is not None:
         env['LC_PAPER'] = paper_locale
     return env
 
 
-def worksheet(*args, language=None, paper_locale=None, limit=None):
+def worksheet(*args, language=None, paper_locale=None, limit=None, desktop=None):
     def limited():
         if limit is not None:
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
     return subprocess.run([WORKSHEET, *args], capture_output=True, text=True, timeout=120,
-                          env=environment(language, paper_locale), preexec_fn=limited)
+                          env=environment(language, paper_locale, desktop), preexec_fn=limited)
 
 
 def sample(kind, numbers, percentages, count, seed):
@@ -325,9 +327,10 @@ class SheetCase(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.folder.name, name)
 
-    def make(self, name, *args, language='en', paper_locale=None):
+    def make(self, name, *args, language='en', paper_locale=None, desktop=None):
         output = self.path(name)
-        run = worksheet(*args, '--output', output, language=language, paper_locale=paper_locale)
+        run = worksheet(*args, '--output', output, language=language, paper_locale=paper_locale,
+                        desktop=desktop)
         self.assertEqual(run.returncode, 0, run.stderr)
         return output
 
@@ -514,6 +517,18 @@ class Languages(SheetCase):
                 self.assertEqual(sheet.lang, language.replace('_', '-'))
                 self.assertEqual(plain(''.join(sheet.texts['h1'])),
                                  plain(translation_of(language, 'Percentage operations')))
+
+    def test_a_desktop_with_digits_of_its_own_gets_a_sheet_in_0_to_9(self):
+        # The trainer shows an Egyptian desktop Arabic-Indic digits; a sheet's
+        # steps and answers are in 0-9, and its exercises with them.
+        for kind in (1, 2, 3):
+            with self.subTest(kind=kind):
+                pdf = self.make('sheet.pdf', '--test', str(kind), '--count', '20', '--seed', '7',
+                                language='ar', desktop='ar_EG.UTF-8')
+                text = subprocess.run(['pdftotext', pdf, '-'], capture_output=True, text=True,
+                                      check=True).stdout
+                self.assertIsNone(re.search('[\u0660-\u0669\u06f0-\u06f9\u066a]', text))
+                self.check_pdf_against_sample(pdf, kind, 1000, 400, 20, 7, False, True)
 
     PAPERS = [
         (None, None, 'A4'), ('en_US.UTF-8', None, 'letter'), ('fr_CA.UTF-8', None, 'letter'),

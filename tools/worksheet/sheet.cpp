@@ -5,6 +5,7 @@
 #include "engine/distinct_exercises.h"
 #include "engine/random_source.h"
 #include "engine/worked_steps.h"
+#include "number_script.h"
 #include "wording.h"
 
 namespace quindle::worksheet {
@@ -31,6 +32,11 @@ Sheet ComposeSheet(const SheetOptions& options, const QString& translation) {
     sheet.answers = options.answers;
     sheet.paper = options.paper;
     SeedRandom(options.seed);
+    // A sheet writes every number in 0-9: its steps, answers and footer are
+    // made from the engine's ASCII numbers, and exercises in an Egyptian
+    // desktop's own digits beside them would mix two sets of digits.
+    const NumberScript desktopDigits = NumberScript::Current();
+    NumberScript::SetCurrent(NumberScript());
     for (const Exercise& exercise :
          DrawDistinct(static_cast<TestKind>(options.kind), options.maxNumber, options.maxPercent,
                       options.count)) {
@@ -38,6 +44,7 @@ Sheet ComposeSheet(const SheetOptions& options, const QString& translation) {
                                  QString::fromStdString(exercise.answer),
                                  Wording::WorkedSteps(WorkSteps(exercise.parts), sheet.direction)});
     }
+    NumberScript::SetCurrent(desktopDigits);
     return sheet;
 }
 
