@@ -304,6 +304,26 @@ def translation_of(language, source):
     raise AssertionError(f'{source} is not in the {language} translation')
 
 
+def percent_first(language):
+    """Whether the language writes a percentage's sign before its number, as
+    its translation of the verdict's percentage says ("%25" in Turkish)."""
+    if language == 'en':
+        return False
+    tree = ElementTree.parse(os.path.join(TS_DIR, f'quindle_{language}.ts'))
+    for message in tree.iter('message'):
+        if message.findtext('source') == '%1%' and message.find('comment') is None:
+            written = message.findtext('translation')
+            return written.find('%1') > written.find('%')
+    return False
+
+
+def shown_answer(answer, sign_first):
+    """The answer as a sheet in that language writes it."""
+    if sign_first and answer.endswith('%'):
+        return '%' + answer[:-1]
+    return answer
+
+
 def right_to_left(language):
     """Whether the language's translation says it is written right to left."""
     if language == 'en':
@@ -335,7 +355,7 @@ class SheetCase(unittest.TestCase):
         return output
 
     def check_pdf_against_sample(self, pdf, kind, numbers, percentages, count, seed, english,
-                                 right_to_left=False):
+                                 right_to_left=False, sign_first=False):
         expected = sample(kind, numbers, percentages, count, seed)
         pages = read_pdf(pdf)
         exercises, key = split_sheet(cells_of(pages, right_to_left))
@@ -353,7 +373,7 @@ class SheetCase(unittest.TestCase):
             label = cell.label
             self.assertEqual(cell.text(lambda w: w.height > STEPS_HEIGHT and
                                        label.y_min <= (w.y_min + w.y_max) / 2 <= label.y_max),
-                             answer, question)
+                             shown_answer(answer, sign_first), question)
             steps = cell.text(lambda w: w.height <= STEPS_HEIGHT)
             self.assertEqual(sorted(numbers_in(steps)), expected_step_numbers(question, answer),
                              f'{question}: {steps}')
@@ -480,7 +500,8 @@ class Layout(SheetCase):
                                         '--seed', '2024', language=language)
                         pages = self.check_pdf_against_sample(pdf, kind, 1000, 400, count, 2024,
                                                               language == 'en',
-                                                              right_to_left(language))
+                                                              right_to_left(language),
+                                                              percent_first(language))
                         for index, page in enumerate(pages):
                             for word in page.words:
                                 where = f'page {index + 1}: {word.text}'

@@ -41,7 +41,7 @@ Sheet ComposeSheet(const SheetOptions& options, const QString& translation) {
          DrawDistinct(static_cast<TestKind>(options.kind), options.maxNumber, options.maxPercent,
                       options.count)) {
         sheet.entries.push_back({Wording::Exercise(exercise.parts),
-                                 QString::fromStdString(exercise.answer),
+                                 Wording::ShownAnswer(exercise.answer),
                                  Wording::WorkedSteps(WorkSteps(exercise.parts), sheet.direction)});
     }
     NumberScript::SetCurrent(desktopDigits);
