@@ -14,7 +14,7 @@
     <message>
         <source>Quindle Trainer</source>
         <extracomment>The window title: the program&apos;s name and what it is, a program to practise with (not a person).</extracomment>
-        <translation>Entrenador Quindle</translation>
+        <translation>Quindle – Práctica de porcentajes</translation>
     </message>
     <message>
         <source>Basic arithmetic operations with percentages.</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
-        <translation>Entrenador de matemáticas: genera ejercicios de cálculo con porcentajes.</translation>
+        <translation>Programa de práctica de matemáticas: genera ejercicios de cálculo con porcentajes.</translation>
     </message>
     <message>
         <source>Version %1, February 2019.</source>

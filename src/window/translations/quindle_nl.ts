@@ -59,7 +59,7 @@
     <message>
         <source>Solve</source>
         <extracomment>Caption of the button that checks the typed answer and shows the verdict: it means &quot;check my answer&quot;, not &quot;solve it for me&quot;. It must fit in 61 pixels of text (a 75-pixel button).</extracomment>
-        <translation>Klaar</translation>
+        <translation>Kijk na</translation>
     </message>
     <message>
         <source>Verdict</source>
