@@ -275,7 +275,7 @@
     <message>
         <source>Quindle Worksheets</source>
         <extracomment>The worksheet dialog&apos;s window title and the name of its desktop entry.</extracomment>
-        <translation>Quindle Arbeitsblätter</translation>
+        <translation>Quindle-Arbeitsblätter</translation>
     </message>
     <message>
         <source>&amp;Test:</source>

@@ -98,7 +98,7 @@
     <message>
         <source>Percentage operations</source>
         <extracomment>Test menu item for increasing and decreasing a number by a percentage; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
-        <translation>Operazioni con le percentuali</translation>
+        <translation>Aumenti e diminuzioni percentuali</translation>
     </message>
     <message>
         <source>Percentage conversion</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Percentage operations</source>
-        <translation>Operazioni con le percentuali</translation>
+        <translation>Aumenti e diminuzioni percentuali</translation>
     </message>
     <message>
         <source>Percentage conversion</source>

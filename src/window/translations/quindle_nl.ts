@@ -265,7 +265,7 @@
     <message>
         <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
         <extracomment>Every page&apos;s footer. %1 is the seed that brings the sheet back, %2 the test&apos;s title, %3 and %4 the numbers and percentages limits, %5 the version.</extracomment>
-        <translation>Startgetal %1 · %2 · getallen tot %3, percentages tot %4 · Quindle %5</translation>
+        <translation>Startgetal %1 · %2 · getallen t/m %3, percentages t/m %4 · Quindle %5</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -288,11 +288,11 @@
     </message>
     <message>
         <source>&amp;Numbers up to:</source>
-        <translation>&amp;Getallen tot:</translation>
+        <translation>&amp;Getallen t/m:</translation>
     </message>
     <message>
         <source>&amp;Percentages up to:</source>
-        <translation>&amp;Percentages tot:</translation>
+        <translation>&amp;Percentages t/m:</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
