@@ -1,6 +1,7 @@
 #include "sheet_layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -92,8 +93,13 @@ public:
     const QFontMetricsF& Metrics(FontRole role) const {
         return metrics[static_cast<std::size_t>(role)];
     }
+    // Measuring shapes the text, which costs far more than a look-up: an
+    // answer key repeats every exercise's number and many of its answers.
     qreal Width(FontRole role, const QString& text) const {
-        return Metrics(role).horizontalAdvance(text);
+        QHash<QString, qreal>& known = widths[static_cast<std::size_t>(role)];
+        const auto found = known.constFind(text);
+        if (found != known.cend()) return *found;
+        return *known.insert(text, Metrics(role).horizontalAdvance(text));
     }
     qreal LineHeight(FontRole role) const { return Metrics(role).leading() + LineOf(role).height; }
     // The ascent and the height of one line of the role's text.
@@ -154,6 +160,8 @@ public:
     std::vector<Line> roleLines;
 
 private:
+    mutable std::array<QHash<QString, qreal>, kRoles> widths;
+
     Line LineOf(const QFont& font, const QFontMetricsF& primary, const QString& sample) const {
         QTextLayout layout(sample, font, &device);
         layout.beginLayout();
