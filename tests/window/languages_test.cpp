@@ -21,6 +21,7 @@
 #include "all_exercises.h"
 #include "engine/scoring.h"
 #include "language_choice.h"
+#include "language_rows.h"
 #include "number_script.h"
 #include "text_fit.h"
 #include "window_fixture.h"
@@ -190,10 +191,8 @@ class LanguagesTest : public QObject {
     }
 
     static void LanguageRows(bool withEnglish) {
-        QTest::addColumn<QString>("language");
-        if (withEnglish) QTest::newRow("C") << QStringLiteral("C");
-        for (const QString& language : quindle::InstalledTranslations::Available())
-            QTest::newRow(qPrintable(language)) << language;
+        using quindle::test_support::WithEnglish;
+        quindle::test_support::AddLanguageRows(withEnglish ? WithEnglish::Yes : WithEnglish::No);
     }
 
     // Every text the window shows or a screen reader speaks, at rest and

@@ -12,6 +12,7 @@
 
 #include "all_exercises.h"
 #include "language_choice.h"
+#include "language_rows.h"
 #include "window_fixture.h"
 #include "wording.h"
 
@@ -75,10 +76,7 @@ class RightToLeftTest : public QObject {
     }
 
     static void LanguageRows() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("C") << QStringLiteral("C");
-        for (const QString& language : quindle::InstalledTranslations::Available())
-            QTest::newRow(qPrintable(language)) << language;
+        quindle::test_support::AddLanguageRows(quindle::test_support::WithEnglish::Yes);
     }
 
 private slots:

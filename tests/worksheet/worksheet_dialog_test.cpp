@@ -17,6 +17,7 @@
 
 #include "engine/distinct_exercises.h"
 #include "language_choice.h"
+#include "language_rows.h"
 #include "wording.h"
 
 using quindle::worksheet::WorksheetDialog;
@@ -34,10 +35,7 @@ class WorksheetDialogTest : public QObject {
     }
 
     static void LanguageRows() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("C") << QStringLiteral("C");
-        for (const QString& language : quindle::InstalledTranslations::Available())
-            QTest::newRow(qPrintable(language)) << language;
+        quindle::test_support::AddLanguageRows(quindle::test_support::WithEnglish::Yes);
     }
 
 private slots:
