@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Question number</source>
-        <translation>شمارهٔ سؤال</translation>
+        <translation>شماره سؤال</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Verdict on the answer, or the score of the series</source>
-        <translation>نتیجهٔ پاسخ، یا امتیاز این دور</translation>
+        <translation>نتیجه پاسخ، یا امتیاز این دور</translation>
     </message>
     <message>
         <source>Eval/Reset</source>
@@ -93,7 +93,7 @@
     <message>
         <source>Percentage calculation</source>
         <extracomment>Test menu item; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
-        <translation>محاسبهٔ درصد</translation>
+        <translation>محاسبه درصد</translation>
     </message>
     <message>
         <source>Percentage operations</source>
@@ -204,11 +204,11 @@
     <message>
         <source>Preview of the first page</source>
         <extracomment>What a screen reader calls the picture of the sheet in the dialog.</extracomment>
-        <translation>پیش‌نمایش صفحهٔ نخست</translation>
+        <translation>پیش‌نمایش صفحه نخست</translation>
     </message>
     <message>
         <source>Save the worksheet</source>
-        <translation>ذخیرهٔ برگهٔ تمرین</translation>
+        <translation>ذخیره برگه تمرین</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Percentage calculation</source>
-        <translation>محاسبهٔ درصد</translation>
+        <translation>محاسبه درصد</translation>
     </message>
     <message>
         <source>Add/subtract a given percentage to/from a given number.</source>
@@ -393,12 +393,12 @@
     </message>
     <message>
         <source>Mathematics trainer: Generation of arithmetic exercises concerning percentages.</source>
-        <translation>برنامهٔ تمرین ریاضی: ساختن مسئله‌های حساب درصد.</translation>
+        <translation>برنامه تمرین ریاضی: ساختن مسئله‌های حساب درصد.</translation>
     </message>
     <message>
         <source>Version %1, February 2019.</source>
         <extracomment>%1 is the version number.</extracomment>
-        <translation>نسخهٔ %1، فوریهٔ 2019.</translation>
+        <translation>نسخه %1، فوریه 2019.</translation>
     </message>
     <message>
         <source>See&amp;d:</source>
@@ -416,7 +416,7 @@
     <message>
         <source>worksheet</source>
         <extracomment>The name the save dialog proposes for a new sheet, before &quot;.pdf&quot;: a file name, so no &quot;/&quot; or &quot;:&quot;.</extracomment>
-        <translation>برگهٔ تمرین</translation>
+        <translation>برگه تمرین</translation>
     </message>
     <message>
         <source>Pre&amp;vious page</source>
@@ -458,7 +458,7 @@
     <message>
         <source>This test makes at most %1 different exercises.</source>
         <extracomment>%1 is how many different exercises the chosen test and limits make.</extracomment>
-        <translation>این تمرین حداکثر %1 مسئلهٔ متفاوت می‌سازد.</translation>
+        <translation>این تمرین حداکثر %1 مسئله متفاوت می‌سازد.</translation>
     </message>
     <message>
         <source>The title can have at most %1 characters.</source>
@@ -480,16 +480,16 @@
     <message>
         <source>The folder %1 does not exist.</source>
         <extracomment>%1 is the folder, as the system writes its path.</extracomment>
-        <translation>پوشهٔ %1 وجود ندارد.</translation>
+        <translation>پوشه %1 وجود ندارد.</translation>
     </message>
     <message>
         <source>The worksheet cannot be saved there. Choose another folder or name.</source>
-        <translation>برگهٔ تمرین را نمی‌توان آنجا ذخیره کرد. پوشه یا نام دیگری انتخاب کنید.</translation>
+        <translation>برگه تمرین را نمی‌توان آنجا ذخیره کرد. پوشه یا نام دیگری انتخاب کنید.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>برگهٔ تمرین با نام %1 ذخیره نشد: %2</translation>
+        <translation>برگه تمرین با نام %1 ذخیره نشد: %2</translation>
     </message>
     <message>
         <source>Mixed percentage exercises</source>
@@ -504,12 +504,12 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>نسخهٔ %1 از %2</translation>
+        <translation>نسخه %1 از %2</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>نسخهٔ %1 از %2 · کد %3</translation>
+        <translation>نسخه %1 از %2 · کد %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
@@ -566,11 +566,11 @@
     <message>
         <source>The worksheet could not be printed on %1.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>برگهٔ تمرین با %1 چاپ نشد.</translation>
+        <translation>برگه تمرین با %1 چاپ نشد.</translation>
     </message>
     <message>
         <source>The answer key needs a file of its own, beside the worksheet.</source>
-        <translation>کلید پاسخ‌ها باید در فایلی جدا، کنار برگهٔ تمرین، ذخیره شود.</translation>
+        <translation>کلید پاسخ‌ها باید در فایلی جدا، کنار برگه تمرین، ذخیره شود.</translation>
     </message>
 </context>
 </TS>

@@ -160,7 +160,7 @@
     <message>
         <source>page %1 of %2</source>
         <extracomment>%1 is the page&apos;s number, %2 the number of pages of the sheet.</extracomment>
-        <translation>पृष्ठ %1 (कुल %2)</translation>
+        <translation>%2 में से पृष्ठ %1</translation>
     </message>
     <message>
         <source>Quindle Worksheets</source>
@@ -505,12 +505,12 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>सेट %1 (कुल %2)</translation>
+        <translation>%2 में से सेट %1</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>सेट %1 (कुल %2) · कोड %3</translation>
+        <translation>%2 में से सेट %1 · कोड %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
