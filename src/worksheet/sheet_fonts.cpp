@@ -124,6 +124,12 @@ SheetFonts::SheetFonts(const std::array<QString, kFontRoles>& texts, const QPain
     }
 }
 
+SheetFonts SheetFonts::ForDevice(const QPaintDevice& device) const {
+    SheetFonts made;
+    for (std::size_t r = 0; r < kFontRoles; ++r) made.fonts_[r] = QFont(fonts_[r], &device);
+    return made;
+}
+
 QStringList WrappedLines(const QFont& font, const QPaintDevice& device, qreal width,
                          const QString& text) {
     QTextLayout layout(text, font, &device);

@@ -34,6 +34,12 @@ public:
 
     const QFont& Of(FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
 
+    // The same fonts at `device`'s resolution. Qt gives a font of another
+    // resolution a private copy each time it is measured or laid out for
+    // the device, which finds its faces again, family by family; a font
+    // made for the device once shares the faces it found.
+    SheetFonts ForDevice(const QPaintDevice& device) const;
+
 private:
     std::array<QFont, kFontRoles> fonts_;
 };
