@@ -414,7 +414,10 @@ std::array<QString, kFontRoles> RoleTexts(const Sheet& sheet) {
         add(FontRole::Body, test.description);
         add(FontRole::Example, test.example);
     }
-    add(FontRole::Footer, sheet.keyFooter + SheetWording::PageOf(1, 1, sheet.digits));
+    // The cells' numbers and the footers' separator, which no text holds.
+    add(FontRole::Body, sheet.digits.Shown(QStringLiteral("0123456789")) + QLatin1Char('.'));
+    add(FontRole::Footer,
+        sheet.keyFooter + QStringLiteral(" · ") + SheetWording::PageOf(1, 1, sheet.digits));
     for (const SheetVersion& version : sheet.versions) {
         add(FontRole::Body, version.name);
         add(FontRole::Answer, version.keyName);
