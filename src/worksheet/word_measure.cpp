@@ -23,22 +23,20 @@ bool IsSign(QStringView word) {
            std::find(std::begin(signs), std::end(signs), word) != std::end(signs);
 }
 
-// Whether Qt's line breaker finds no opportunity inside `word` and one
-// after the space before it: signs alone, or letters and digits, a number
-// perhaps with its per cent sign, joined by no-break spaces. Line breaking
-// gives other punctuation rules of its own (no break before a colon or a
-// closing bracket, one after a hyphen), which are left to Qt.
-bool Unbreakable(QStringView word) {
-    for (const QStringView piece : word.split(QChar(QChar::Nbsp))) {
-        if (piece.isEmpty()) return false;
-        if (IsSign(piece)) continue;
-        for (qsizetype i = 0; i < piece.size(); ++i) {
-            const QChar c = piece[i];
-            if (c.isLetterOrNumber()) continue;
-            if (c == QLatin1Char('%') && i == piece.size() - 1 && i > 0 && piece[i - 1].isDigit())
-                continue;
-            return false;
-        }
+// Whether Qt's line breaker finds no opportunity inside `piece`, a part of
+// a text between spaces of either kind, nor at a no-break space beside it,
+// and one after a plain space before it: a sign alone, or letters and
+// digits, a number perhaps with its per cent sign. Line breaking gives other
+// punctuation rules of its own (no break before a colon or a closing
+// bracket, one after a hyphen), which are left to Qt.
+bool Unbreakable(QStringView piece) {
+    if (IsSign(piece)) return true;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece[i];
+        if (c.isLetterOrNumber()) continue;
+        if (c == QLatin1Char('%') && i == piece.size() - 1 && i > 0 && piece[i - 1].isDigit())
+            continue;
+        return false;
     }
     return true;
 }
@@ -137,18 +135,31 @@ qreal WordMeasure::Width(const QString& text) {
 }
 
 std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) {
-    const std::optional<std::vector<Word>> words = WordsOf(text, false);
-    if (!words) return std::nullopt;
+    // A line breaks only at a plain space: a word of the line breaker is
+    // one piece of the text or several joined by no-break spaces.
+    const std::optional<std::vector<Word>> pieces = WordsOf(text, true);
+    if (!pieces) return std::nullopt;
+    struct Breakable {
+        qsizetype start, end;
+        qreal width;
+    };
+    std::vector<Breakable> words;
     qreal overhang = 0;
-    std::vector<qreal> widths;
-    for (std::size_t i = 0; i < words->size(); ++i) {
-        const Word& word = (*words)[i];
-        const QStringView view = QStringView(text).mid(word.start, word.length);
+    bool joined = false;
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        const Word& piece = (*pieces)[i];
+        const QStringView view = QStringView(text).mid(piece.start, piece.length);
         if (!Unbreakable(view)) return std::nullopt;
-        if (i + 1 < words->size() && !ApartAt(text, word, (*words)[i + 1])) return std::nullopt;
+        if (i + 1 < pieces->size() && !ApartAt(text, piece, (*pieces)[i + 1])) return std::nullopt;
         for (const QChar c : view) overhang = std::max(overhang, Overhang(c));
-        // Measured as a text of its own, word by word between no-break spaces.
-        widths.push_back(Width(view.toString()));
+        const qreal pieceWidth = WordWidth(view);
+        if (joined) {
+            words.back().end = piece.start + piece.length;
+            words.back().width += noBreakSpace_ + pieceWidth;
+        } else {
+            words.push_back({piece.start, piece.start + piece.length, pieceWidth});
+        }
+        joined = piece.after == QChar(QChar::Nbsp);
     }
     // Qt holds a line's width to 1/64 of a unit and adds the overhang of
     // the glyph at a break; a line that ends closer to the edge than that
@@ -160,20 +171,18 @@ std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) 
         return std::nullopt;
     };
     QStringList lines;
-    for (std::size_t first = 0; first < words->size();) {
-        qreal line = widths[first];
+    for (std::size_t first = 0; first < words.size();) {
+        qreal line = words[first].width;
         // A word wider than the line is broken inside by Qt.
         if (fits(line) != true) return std::nullopt;
         std::size_t end = first + 1;
-        for (; end < words->size(); ++end) {
-            const std::optional<bool> more = fits(line + space_ + widths[end]);
+        for (; end < words.size(); ++end) {
+            const std::optional<bool> more = fits(line + space_ + words[end].width);
             if (!more) return std::nullopt;
             if (!*more) break;
-            line += space_ + widths[end];
+            line += space_ + words[end].width;
         }
-        const Word& last = (*words)[end - 1];
-        const qsizetype from = (*words)[first].start;
-        lines << text.mid(from, last.start + last.length - from);
+        lines << text.mid(words[first].start, words[end - 1].end - words[first].start);
         first = end;
     }
     return lines;
