@@ -79,10 +79,10 @@ std::optional<std::vector<WordMeasure::Word>> WordMeasure::WordsOf(const QString
 }
 
 qreal WordMeasure::WordWidth(QStringView word) {
+    const auto found = words_.find(word);
+    if (found != words_.end()) return found->second;
     const QString key = word.toString();
-    const auto found = words_.constFind(key);
-    if (found != words_.cend()) return *found;
-    return *words_.insert(key, metrics_.horizontalAdvance(key));
+    return words_.emplace(key, metrics_.horizontalAdvance(key)).first->second;
 }
 
 bool WordMeasure::ApartFromSpace(QStringView edge, bool spaceAfter, QChar space) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace quindle::worksheet {
@@ -53,7 +54,12 @@ private:
 
     QFontMetricsF metrics_;
     qreal space_, noBreakSpace_;
-    QHash<QString, qreal> words_;
+    // Looked up by a view into the text, which makes no string.
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView word) const { return qHash(word); }
+    };
+    std::unordered_map<QString, qreal, ViewHash, std::equal_to<>> words_;
     QHash<quint64, bool> apart_;
     QHash<char16_t, qreal> overhangs_;
 };
