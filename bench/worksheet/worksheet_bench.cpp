@@ -3,8 +3,9 @@
 // the PDF, or writing the HTML. The floor is a bare Qt program that writes
 // the same texts in the same fonts, one per line, with the same PDF writer,
 // or appends them to one string: it measures nothing, wraps nothing and
-// paginates by counting lines. Each case and its floor alternate, and the
-// fastest of the repetitions counts.
+// paginates by counting lines. Each case and its floor alternate, round by
+// round; the fastest of the repetitions and the median of the rounds'
+// ratios count.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -98,20 +99,29 @@ QByteArray FloorHtml(const std::vector<Text>& texts) {
     return html.toUtf8();
 }
 
-double FastestMs(const std::function<void()>& run, int repetitions) {
-    double fastest = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
-        fastest = std::min(fastest, took.count());
-    }
-    return fastest;
+double Ms(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count();
 }
 
+// A case and its floor, timed in the same rounds.
 struct Figures {
     double sheet = 1e300, floor = 1e300;
+    std::vector<double> ratios;  // of each round, which a busy spell moves less
+
+    void Add(double sheetMs, double floorMs) {
+        sheet = std::min(sheet, sheetMs);
+        floor = std::min(floor, floorMs);
+        ratios.push_back(sheetMs / floorMs);
+    }
+    double MedianRatio() const {
+        std::vector<double> sorted = ratios;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
 };
 
 // A single sheet of `count` exercises, or a class set of `versions` of them.
@@ -125,8 +135,8 @@ void Report(const char* what, const Case& size, const Figures& figures) {
         size.versions == 1
             ? QByteArray::number(size.count)
             : QByteArray::number(size.versions) + " versions × " + QByteArray::number(size.count);
-    std::printf("| %s | %s | %.2f | %.2f | %.2f |\n", what, exercises.constData(), figures.sheet,
-                figures.floor, figures.sheet / figures.floor);
+    std::printf("| %s | %s | %.2f | %.2f | %.2f | %.2f |\n", what, exercises.constData(),
+                figures.sheet, figures.floor, figures.sheet / figures.floor, figures.MedianRatio());
 }
 
 }  // namespace
@@ -135,10 +145,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    // A class set grows with versions × exercises: 30 versions of 30 cost
+    // A single sheet at four counts, to show the cost linear in the count;
+    // a class set grows with versions × exercises: 30 versions of 30 cost
     // three times 10 of 30, and about as much as one sheet of 900.
-    const Case cases[] = {{1, 100}, {1, 1000}, {10, 30}, {30, 30}};
-    constexpr int kCases = 4;
+    const Case cases[] = {{1, 100}, {1, 250}, {1, 500}, {1, 1000}, {10, 30}, {30, 30}};
+    constexpr int kSingles = 4;
+    constexpr int kCases = 6;
     Figures pdf[kCases], html[kCases];
     // Rounds of one repetition each, so that a busy spell on a shared
     // machine falls on cases and floors alike.
@@ -151,41 +163,35 @@ int main(int argc, char** argv) {
             options.seed = 7;
             const Sheet prepared = ComposeSheet(options, QString());
             const std::vector<Text> texts = TextsOf(prepared);
-            pdf[c].sheet =
-                std::min(pdf[c].sheet, FastestMs(
-                                           [&] {
-                                               QBuffer buffer;
-                                               buffer.open(QIODevice::WriteOnly);
-                                               WritePdf(ComposeSheet(options, QString()), buffer);
-                                           },
-                                           1));
-            pdf[c].floor =
-                std::min(pdf[c].floor, FastestMs([&] { FloorPdf(texts, prepared.keyFooter); }, 1));
-            html[c].sheet =
-                std::min(html[c].sheet, FastestMs(
-                                            [&] {
-                                                const QByteArray written =
-                                                    SheetHtml(ComposeSheet(options, {})).toUtf8();
-                                                Q_UNUSED(written);
-                                            },
-                                            1));
-            html[c].floor = std::min(html[c].floor, FastestMs([&] { FloorHtml(texts); }, 1));
+            const double pdfMs = Ms([&] {
+                QBuffer buffer;
+                buffer.open(QIODevice::WriteOnly);
+                WritePdf(ComposeSheet(options, QString()), buffer);
+            });
+            pdf[c].Add(pdfMs, Ms([&] { FloorPdf(texts, prepared.keyFooter); }));
+            const double htmlMs = Ms([&] {
+                const QByteArray written = SheetHtml(ComposeSheet(options, {})).toUtf8();
+                Q_UNUSED(written);
+            });
+            html[c].Add(htmlMs, Ms([&] { FloorHtml(texts); }));
         }
     }
-    std::printf("| sheet | exercises | ms | floor ms | ratio |\n|---|---|---|---|---|\n");
-    for (int c = 0; c < kCases; ++c) {
-        Report("PDF", cases[c], pdf[c]);
-        Report("HTML", cases[c], html[c]);
-    }
     std::printf(
-        "\n1000 against 100 exercises: PDF %.2f times (floor %.2f), HTML %.2f times (floor "
-        "%.2f)\n",
-        pdf[1].sheet / pdf[0].sheet, pdf[1].floor / pdf[0].floor, html[1].sheet / html[0].sheet,
-        html[1].floor / html[0].floor);
+        "| sheet | exercises | fastest ms | floor ms | ratio | median ratio |\n"
+        "|---|---|---|---|---|---|\n");
+    for (int c = 0; c < kCases; ++c) Report("PDF", cases[c], pdf[c]);
+    for (int c = 0; c < kCases; ++c) Report("HTML", cases[c], html[c]);
+    // Linear in the count: each step's extra exercises cost what the last
+    // step's did, the fixed cost of a sheet (fonts, writer) aside.
+    std::printf("\nPDF ms per exercise between counts:");
+    for (int c = 1; c < kSingles; ++c)
+        std::printf(" %d-%d %.4f (floor %.4f)", cases[c - 1].count, cases[c].count,
+                    (pdf[c].sheet - pdf[c - 1].sheet) / (cases[c].count - cases[c - 1].count),
+                    (pdf[c].floor - pdf[c - 1].floor) / (cases[c].count - cases[c - 1].count));
     std::printf(
-        "30 against 10 versions of 30 exercises: PDF %.2f times (floor %.2f), HTML %.2f times "
+        "\n30 against 10 versions of 30 exercises: PDF %.2f times (floor %.2f), HTML %.2f times "
         "(floor %.2f)\n",
-        pdf[3].sheet / pdf[2].sheet, pdf[3].floor / pdf[2].floor, html[3].sheet / html[2].sheet,
-        html[3].floor / html[2].floor);
+        pdf[5].sheet / pdf[4].sheet, pdf[5].floor / pdf[4].floor, html[5].sheet / html[4].sheet,
+        html[5].floor / html[4].floor);
     return 0;
 }

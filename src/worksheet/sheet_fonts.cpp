@@ -2,9 +2,12 @@
 
 #include <QGlyphRun>
 #include <QLocale>
+#include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "i18n/script_faces.h"
 
@@ -115,13 +118,50 @@ SheetFonts::SheetFonts() {
 
 SheetFonts::SheetFonts(const std::array<QString, kFontRoles>& texts, const QPaintDevice& device)
     : SheetFonts() {
+    const std::optional<QString> sheet = SheetCharacters(texts);
     for (std::size_t r = 0; r < kFontRoles; ++r) {
         QFont& font = fonts_[r];
+        if (sheet && NameFirstFaceOnly(font, *sheet, device)) continue;
         if (!font.italic()) continue;
         const QString drawn = DrawnCharacters(texts[r]);
         if (DrawsWhole(font, drawn, device)) continue;
         font.setItalic(false);
     }
+}
+
+std::optional<QString> SheetFonts::SheetCharacters(const std::array<QString, kFontRoles>& texts) {
+    std::vector<bool> seen(0x10000);
+    QString drawn;
+    for (const QString& text : texts)
+        for (const QChar c : text) {
+            // A letter beyond the first plane is left to the fonts' fallbacks.
+            if (c.isSurrogate()) return std::nullopt;
+            if (seen[c.unicode()] || c.isSpace() || c.category() == QChar::Other_Format) continue;
+            seen[c.unicode()] = true;
+            drawn += c;
+        }
+    return drawn;
+}
+
+bool SheetFonts::NameFirstFaceOnly(QFont& font, const QString& drawn, const QPaintDevice& device) {
+    const QString face = font.families().constFirst();
+    QFont alone = font;
+    alone.setFamilies({face});
+    // Made for the device, so that the face loaded here is the one the
+    // sheet is measured and drawn with.
+    const QRawFont first = QRawFont::fromFont(QFont(alone, &device));
+    if (first.familyName() != face || !std::all_of(drawn.cbegin(), drawn.cend(), [&](QChar c) {
+            return first.supportsCharacter(c);
+        }))
+        return false;
+    font = alone;
+    return true;
+}
+
+SheetFonts SheetFonts::ForDevice(const QPaintDevice& device) const {
+    SheetFonts made;
+    for (std::size_t r = 0; r < kFontRoles; ++r) made.fonts_[r] = QFont(fonts_[r], &device);
+    return made;
 }
 
 QStringList WrappedLines(const QFont& font, const QPaintDevice& device, qreal width,

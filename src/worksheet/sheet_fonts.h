@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace quindle::worksheet {
 
@@ -34,7 +35,24 @@ public:
 
     const QFont& Of(FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
 
+    // The same fonts at `device`'s resolution. Qt gives a font of another
+    // resolution a private copy each time it is measured or laid out for
+    // the device, which finds its faces again, family by family; a font
+    // made for the device once shares the faces it found.
+    SheetFonts ForDevice(const QPaintDevice& device) const;
+
 private:
+    // Each character of `texts` once, none where one lies beyond the
+    // first plane.
+    static std::optional<QString> SheetCharacters(const std::array<QString, kFontRoles>& texts);
+    // Where the first face of `font` draws every character of `drawn`,
+    // `font` names it alone. Qt looks up the substitutes of every family a
+    // font names each time a painter's font is set, at the next text; the
+    // faces after the first are only asked for letters it lacks. The
+    // characters are the whole sheet's: a role's line height is measured
+    // on texts of other roles too.
+    static bool NameFirstFaceOnly(QFont& font, const QString& drawn, const QPaintDevice& device);
+
     std::array<QFont, kFontRoles> fonts_;
 };
 

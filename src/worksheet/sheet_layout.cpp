@@ -5,8 +5,10 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "sheet_wording.h"
+#include "word_measure.h"
 
 namespace quindle::worksheet {
 namespace {
@@ -26,10 +28,11 @@ public:
     // glyph reaches over a margin or into the line above.
     Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts)
         : device(device) {
-        layout.fonts = fonts;
+        layout.fonts = fonts.ForDevice(device);
         for (std::size_t role = 0; role < kFontRoles; ++role) {
-            const QFont& font = fonts.Of(static_cast<FontRole>(role));
+            const QFont& font = layout.fonts.Of(static_cast<FontRole>(role));
             metrics.emplace_back(font, &device);
+            measures.emplace_back(font, device);
             roleLines.push_back(LineOf(font, metrics.back(), sample));
         }
         layout.page = page;
@@ -49,7 +52,7 @@ public:
         QHash<QString, qreal>& known = widths[static_cast<std::size_t>(role)];
         const auto found = known.constFind(text);
         if (found != known.cend()) return *found;
-        return *known.insert(text, Metrics(role).horizontalAdvance(text));
+        return *known.insert(text, measures[static_cast<std::size_t>(role)].Width(text));
     }
     qreal LineHeight(FontRole role) const { return Metrics(role).leading() + LineOf(role).height; }
     // The ascent and the height of one line of the role's text.
@@ -63,6 +66,9 @@ public:
     QStringList Lines(FontRole role, qreal width, const QString& text, qreal natural = -1) const {
         if (natural < 0) natural = Width(role, text);
         if (natural <= width) return {};
+        if (std::optional<QStringList> lines =
+                measures[static_cast<std::size_t>(role)].Lines(text, width))
+            return *lines;
         return WrappedLines(layout.fonts.Of(role), device, width, text);
     }
     qreal HeightOf(FontRole role, const QStringList& lines) const {
@@ -128,6 +134,8 @@ public:
 
 private:
     mutable std::array<QHash<QString, qreal>, kFontRoles> widths;
+    // Measures each text as the sum of its words where it can.
+    mutable std::vector<WordMeasure> measures;
 
     Line LineOf(const QFont& font, const QFontMetricsF& primary, const QString& sample) const {
         QTextLayout layout(sample, font, &device);
@@ -382,8 +390,8 @@ void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, con
         layout.draw(&painter, rect.topLeft());
         return;
     }
-    // Drawn line by line as laid out, which costs no second layout.
-    painter.setFont(font);
+    // Drawn line by line as laid out, which costs no second layout, in the
+    // painter's font, which the caller set to `font`.
     const QPointF first(rect.left(), rect.top() + block.baseline);
     if (block.lines.isEmpty()) painter.drawText(first, block.text);
     for (qsizetype i = 0; i < block.lines.size(); ++i)
@@ -406,7 +414,10 @@ std::array<QString, kFontRoles> RoleTexts(const Sheet& sheet) {
         add(FontRole::Body, test.description);
         add(FontRole::Example, test.example);
     }
-    add(FontRole::Footer, sheet.keyFooter + SheetWording::PageOf(1, 1, sheet.digits));
+    // The cells' numbers and the footers' separator, which no text holds.
+    add(FontRole::Body, sheet.digits.Shown(QStringLiteral("0123456789")) + QLatin1Char('.'));
+    add(FontRole::Footer,
+        sheet.keyFooter + QStringLiteral(" · ") + SheetWording::PageOf(1, 1, sheet.digits));
     for (const SheetVersion& version : sheet.versions) {
         add(FontRole::Body, version.name);
         add(FontRole::Answer, version.keyName);

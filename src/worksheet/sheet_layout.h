@@ -48,7 +48,9 @@ struct SheetLayout {
 };
 
 // Draws a block's text into `rect` in `font`, line by line as the layout
-// wrapped it.
+// wrapped it. The painter's font must be `font` already: setting it costs
+// Qt a search for its faces at the next text, so a painter sets it only
+// where one block's role differs from the last one's.
 void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect);
 
 // The pages of `part` of `sheet` on paper of `page` size, in the units of

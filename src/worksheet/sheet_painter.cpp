@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <optional>
 
 namespace quindle::worksheet {
 namespace {
@@ -28,6 +29,7 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
     painter.setLayoutDirection(direction);
     QPen rule(Qt::black);
     rule.setWidthF(layout.content.width() / 1200);
+    std::optional<FontRole> painterFont;
     for (const Block& block : PlacedBlocks(layout, index, direction)) {
         const QRectF& rect = block.rect;
         if (block.rule) {
@@ -42,6 +44,10 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
             continue;
         }
         painter.setPen(Qt::black);
+        if (block.font != painterFont) {
+            painter.setFont(layout.fonts.Of(block.font));
+            painterFont = block.font;
+        }
         // Lines start on the leading side, the right in a right-to-left sheet.
         DrawBlockText(painter, layout.fonts.Of(block.font), block, rect);
     }

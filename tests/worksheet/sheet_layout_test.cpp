@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QtTest>
 #include <map>
@@ -162,6 +163,45 @@ private slots:
         }
         // The operations' chains are long enough to wrap in every language.
         QVERIFY(wrapped > 0);
+    }
+
+    // A font names its first face alone only where that face draws every
+    // letter of the sheet, as English and German do; where a letter needs
+    // another face (Chinese from WenQuanYi Micro Hei), it names them all.
+    void firstFaceAloneOnlyWhereItDrawsAll_data() {
+        quindle::test_support::AddLanguageRows(quindle::test_support::WithEnglish::Yes);
+    }
+    void firstFaceAloneOnlyWhereItDrawsAll() {
+        QFETCH(QString, language);
+        Install(language);
+        SheetOptions options;
+        options.kinds = {1, 2, 3};
+        options.count = 60;
+        options.seed = 11;
+        const LaidOutSheet laid(options, installed);
+        QString drawn;
+        for (const PageBlocks& page : laid.layout.pages)
+            for (const Block& block : page.blocks) drawn += block.text;
+        drawn.remove(QRegularExpression(QStringLiteral("[\\s\\p{Cf}]")));
+        bool alone = true;
+        for (std::size_t r = 0; r < kFontRoles; ++r) {
+            const QFont& font = laid.layout.fonts.Of(static_cast<FontRole>(r));
+            const QStringList all = FontOf(static_cast<FontRole>(r)).families();
+            if (font.families() == all) {
+                alone = false;
+                continue;
+            }
+            QCOMPARE(font.families(), QStringList{all.first()});
+            const QRawFont face = QRawFont::fromFont(font);
+            QCOMPARE(face.familyName(), all.first());
+            for (const QChar c : std::as_const(drawn))
+                QVERIFY2(face.supportsCharacter(c),
+                         qPrintable(QStringLiteral("%1 lacks U+%2")
+                                        .arg(all.first())
+                                        .arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+        }
+        if (language == QLatin1String("C") || language == QLatin1String("de")) QVERIFY(alone);
+        if (language == QLatin1String("zh_CN")) QVERIFY(!alone);
     }
 };
 

@@ -1,0 +1,191 @@
+#include "word_measure.h"
+
+#include <algorithm>
+
+namespace quindle::worksheet {
+namespace {
+
+// Letters, digits and signs of Liberation Sans's own Latin that Qt sets in
+// one run with the text around them: no combining marks, no soft hyphen
+// (which Qt draws only at a break), no letters of a script that Qt itemizes
+// apart or that may come from a fallback face.
+bool Addable(QChar c) {
+    const char16_t u = c.unicode();
+    return (u > 0x20 && u < 0x7f) || (u >= 0xa0 && u < 0x180 && u != 0xad) || u == 0x2212;
+}
+
+// The signs of a worked step that stand between spaces as words of their own.
+bool IsSign(QStringView word) {
+    static const QString signs[] = {QStringLiteral("+"), QStringLiteral("\u2212"),
+                                    QStringLiteral("\u00d7"), QStringLiteral("\u00f7"),
+                                    QStringLiteral("=")};
+    return word.size() == 1 &&
+           std::find(std::begin(signs), std::end(signs), word) != std::end(signs);
+}
+
+// Whether Qt's line breaker finds no opportunity inside `piece`, a part of
+// a text between spaces of either kind, nor at a no-break space beside it,
+// and one after a plain space before it: a sign alone, or letters and
+// digits, a number perhaps with its per cent sign. Line breaking gives other
+// punctuation rules of its own (no break before a colon or a closing
+// bracket, one after a hyphen), which are left to Qt.
+bool Unbreakable(QStringView piece) {
+    if (IsSign(piece)) return true;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece[i];
+        if (c.isLetterOrNumber()) continue;
+        if (c == QLatin1Char('%') && i == piece.size() - 1 && i > 0 && piece[i - 1].isDigit())
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The two letters (or one, of a shorter word) of `word` beside a space:
+// its last where the space follows, its first where it goes before.
+QStringView EdgeOf(const QString& text, qsizetype start, qsizetype length, bool end) {
+    const qsizetype size = std::min<qsizetype>(2, length);
+    return QStringView(text).mid(end ? start + length - size : start, size);
+}
+
+}  // namespace
+
+QStringView WordMeasure::EdgeOf(const QString& text, const Word& word, bool end) {
+    return quindle::worksheet::EdgeOf(text, word.start, word.length, end);
+}
+
+WordMeasure::WordMeasure(const QFont& font, const QPaintDevice& device)
+    : metrics_(font, &device),
+      space_(metrics_.horizontalAdvance(QStringLiteral(" "))),
+      noBreakSpace_(metrics_.horizontalAdvance(QString(QChar(QChar::Nbsp)))) {}
+
+std::optional<std::vector<WordMeasure::Word>> WordMeasure::WordsOf(const QString& text,
+                                                                   bool alsoAtNoBreakSpaces) {
+    std::vector<Word> words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool apart = i == text.size() || text[i] == QLatin1Char(' ') ||
+                           (alsoAtNoBreakSpaces && text[i] == QChar(QChar::Nbsp));
+        if (!apart) {
+            if (!Addable(text[i])) return std::nullopt;
+            continue;
+        }
+        // Two spaces in a row, or one at either end, are not one between words.
+        if (i == start) return std::nullopt;
+        words.push_back({start, i - start, i < text.size() ? text[i] : QChar()});
+        start = i + 1;
+    }
+    return words;
+}
+
+qreal WordMeasure::WordWidth(QStringView word) {
+    const auto found = words_.find(word);
+    if (found != words_.end()) return found->second;
+    const QString key = word.toString();
+    return words_.emplace(key, metrics_.horizontalAdvance(key)).first->second;
+}
+
+bool WordMeasure::ApartFromSpace(QStringView edge, bool spaceAfter, QChar space) {
+    // One or two letters and a space, packed into a number for the look-up,
+    // which a sheet makes tens of thousands of times.
+    const quint64 key = (quint64(spaceAfter) << 48) | (quint64(space.unicode()) << 32) |
+                        (quint64(edge.front().unicode()) << 16) | edge.back().unicode() |
+                        (quint64(edge.size()) << 56);
+    const auto found = apart_.constFind(key);
+    if (found != apart_.cend()) return *found;
+    const QString spaced = spaceAfter ? edge.toString() + space : space + edge.toString();
+    const bool apart = metrics_.horizontalAdvance(spaced) == WordWidth(edge) + SpaceWidth(space);
+    return *apart_.insert(key, apart);
+}
+
+qreal WordMeasure::SpaceWidth(QChar space) {
+    return space == QLatin1Char(' ') ? space_ : noBreakSpace_;
+}
+
+// Whether the word after `left` and `left` itself are set as they would be
+// alone, the space between them added.
+bool WordMeasure::ApartAt(const QString& text, const Word& left, const Word& right) {
+    return ApartFromSpace(EdgeOf(text, left, true), true, left.after) &&
+           ApartFromSpace(EdgeOf(text, right, false), false, left.after);
+}
+
+qreal WordMeasure::Overhang(QChar c) {
+    const auto found = overhangs_.constFind(c.unicode());
+    if (found != overhangs_.cend()) return *found;
+    return *overhangs_.insert(c.unicode(), std::max<qreal>(0, -metrics_.rightBearing(c)));
+}
+
+qreal WordMeasure::Width(const QString& text) {
+    const std::optional<std::vector<Word>> words = WordsOf(text, true);
+    if (!words) return metrics_.horizontalAdvance(text);
+    // A word's glyphs are shaped as in the whole text where nothing joins
+    // it to the spaces around it: the two letters at each end of a word,
+    // which a ligature may join into the glyph beside the space, are tried
+    // with that space once.
+    qreal width = 0;
+    for (std::size_t i = 0; i < words->size(); ++i) {
+        const Word& word = (*words)[i];
+        if (i + 1 < words->size()) {
+            if (!ApartAt(text, word, (*words)[i + 1])) return metrics_.horizontalAdvance(text);
+            width += SpaceWidth(word.after);
+        }
+        width += WordWidth(QStringView(text).mid(word.start, word.length));
+    }
+    return width;
+}
+
+std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) {
+    // A line breaks only at a plain space: a word of the line breaker is
+    // one piece of the text or several joined by no-break spaces.
+    const std::optional<std::vector<Word>> pieces = WordsOf(text, true);
+    if (!pieces) return std::nullopt;
+    struct Breakable {
+        qsizetype start, end;
+        qreal width;
+    };
+    std::vector<Breakable> words;
+    qreal overhang = 0;
+    bool joined = false;
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        const Word& piece = (*pieces)[i];
+        const QStringView view = QStringView(text).mid(piece.start, piece.length);
+        if (!Unbreakable(view)) return std::nullopt;
+        if (i + 1 < pieces->size() && !ApartAt(text, piece, (*pieces)[i + 1])) return std::nullopt;
+        for (const QChar c : view) overhang = std::max(overhang, Overhang(c));
+        const qreal pieceWidth = WordWidth(view);
+        if (joined) {
+            words.back().end = piece.start + piece.length;
+            words.back().width += noBreakSpace_ + pieceWidth;
+        } else {
+            words.push_back({piece.start, piece.start + piece.length, pieceWidth});
+        }
+        joined = piece.after == QChar(QChar::Nbsp);
+    }
+    // Qt holds a line's width to 1/64 of a unit and adds the overhang of
+    // the glyph at a break; a line that ends closer to the edge than that
+    // may break either way, and is left to Qt.
+    const qreal doubt = overhang + 1.0 / 32;
+    const auto fits = [&](qreal line) -> std::optional<bool> {
+        if (line + doubt < width) return true;
+        if (line > width + 1.0 / 32) return false;
+        return std::nullopt;
+    };
+    QStringList lines;
+    for (std::size_t first = 0; first < words.size();) {
+        qreal line = words[first].width;
+        // A word wider than the line is broken inside by Qt.
+        if (fits(line) != true) return std::nullopt;
+        std::size_t end = first + 1;
+        for (; end < words.size(); ++end) {
+            const std::optional<bool> more = fits(line + space_ + words[end].width);
+            if (!more) return std::nullopt;
+            if (!*more) break;
+            line += space_ + words[end].width;
+        }
+        lines << text.mid(words[first].start, words[end - 1].end - words[first].start);
+        first = end;
+    }
+    return lines;
+}
+
+}  // namespace quindle::worksheet

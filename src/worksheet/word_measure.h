@@ -1,0 +1,67 @@
+// Widths of a sheet's texts word by word. A sheet of a thousand exercises
+// measures thousands of texts made of the same few words and numbers, and
+// shaping each text whole costs far more than adding up widths already
+// known. Only texts whose width is exactly the sum of their words' are
+// measured so; every other text is left to Qt, whole.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace quindle::worksheet {
+
+class WordMeasure {
+public:
+    WordMeasure(const QFont& font, const QPaintDevice& device);
+
+    // The width of `text` on one line, as QFontMetricsF::horizontalAdvance
+    // gives it.
+    qreal Width(const QString& text);
+
+    // The lines Qt's line breaker makes of `text` at `width`, between words
+    // (see WrappedLines), or none where this cannot tell them for certain:
+    // a letter or sign it does not know the breaking of, a word wider than
+    // the line, or a line that ends within a glyph's overhang of the edge.
+    std::optional<QStringList> Lines(const QString& text, qreal width);
+
+private:
+    struct Word {
+        qsizetype start, length;
+        QChar after;  // the space after it, none after the last
+    };
+    // The words of `text` with one space between each (a no-break space
+    // too, where `alsoAtNoBreakSpaces`), or none where the text is not so
+    // made or has a letter this class does not add up.
+    static std::optional<std::vector<Word>> WordsOf(const QString& text, bool alsoAtNoBreakSpaces);
+    qreal WordWidth(QStringView word);
+    // The letters of `word` a space after it (`end`) or before it touches.
+    static QStringView EdgeOf(const QString& text, const Word& word, bool end);
+    // Whether no kerning or other shaping joins the `edge` of a word to the
+    // space after it (or before it), so that the space's width can be added
+    // to the word's.
+    bool ApartFromSpace(QStringView edge, bool spaceAfter, QChar space);
+    bool ApartAt(const QString& text, const Word& left, const Word& right);
+    qreal SpaceWidth(QChar space);
+    // How far the glyph of `c` reaches past its advance, 0 where it does not.
+    qreal Overhang(QChar c);
+
+    QFontMetricsF metrics_;
+    qreal space_, noBreakSpace_;
+    // Looked up by a view into the text, which makes no string.
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView word) const { return qHash(word); }
+    };
+    std::unordered_map<QString, qreal, ViewHash, std::equal_to<>> words_;
+    QHash<quint64, bool> apart_;
+    QHash<char16_t, qreal> overhangs_;
+};
+
+}  // namespace quindle::worksheet
