@@ -11,10 +11,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "html_sheet.h"
@@ -65,6 +67,16 @@ std::vector<Text> TextsOf(const Sheet& sheet) {
     return texts;
 }
 
+// A role's font naming its first face alone, as the sheet names it where
+// that face draws every letter of the sheet, as Liberation Sans draws every
+// letter of these English sheets: the floor pays no more for its fonts than
+// the sheet does.
+QFont FloorFont(FontRole role) {
+    QFont font = FontOf(role);
+    font.setFamilies({font.families().first()});
+    return font;
+}
+
 void FloorPdf(const std::vector<Text>& texts, const QString& footer) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -73,9 +85,20 @@ void FloorPdf(const std::vector<Text>& texts, const QString& footer) {
     writer.setPageSize(PageSizeOf(Paper::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
+    std::array<QFont, kFontRoles> fonts;
+    for (std::size_t role = 0; role < kFontRoles; ++role)
+        fonts[role] = FloorFont(static_cast<FontRole>(role));
+    // Like the sheet's painter, the floor's sets a font only where the role
+    // changes.
+    std::optional<FontRole> current;
+    const auto use = [&](FontRole role) {
+        if (current == role) return;
+        painter.setFont(fonts[static_cast<std::size_t>(role)]);
+        current = role;
+    };
     const int line = 260, top = 850, bottom = writer.height() - 1100;
     const auto drawFooter = [&] {
-        painter.setFont(FontOf(FontRole::Footer));
+        use(FontRole::Footer);
         painter.drawText(850, writer.height() - 850, footer);
     };
     int y = top;
@@ -85,7 +108,7 @@ void FloorPdf(const std::vector<Text>& texts, const QString& footer) {
             writer.newPage();
             y = top;
         }
-        painter.setFont(FontOf(text.font));
+        use(text.font);
         painter.drawText(850, y, text.text);
         y += line;
     }
