@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <string_view>
 
 #include "i18n/script_faces.h"
 #include "quindle_marks_face.h"
@@ -30,14 +31,15 @@ QString MarksFaceCharacters() {
 
 // The window writes its numbers with the locale's percent sign (Egyptian
 // Arabic's holds the Arabic letter mark) and may show its signs.
-bool TextsHoldMarks(const QString& translation, const QLocale& locale) {
+bool TextsHoldMarks(const QLocale& locale) {
     if (HoldsMark(locale.percent()) || HoldsMark(locale.negativeSign()) ||
         HoldsMark(locale.positiveSign()))
         return true;
-    const std::string language = translation.toStdString();
-    return std::find(marks_face::kTranslationsWithMarks.begin(),
-                     marks_face::kTranslationsWithMarks.end(),
-                     language) != marks_face::kTranslationsWithMarks.end();
+    return std::any_of(marks_face::kTranslationsWithMarks.begin(),
+                       marks_face::kTranslationsWithMarks.end(), [&](std::string_view name) {
+                           const QString language = QString::fromLatin1(name.data(), name.size());
+                           return QLocale(language).language() == locale.language();
+                       });
 }
 
 // A mark that no face of a font's fallbacks carries makes Qt ask fontconfig

@@ -15,9 +15,9 @@ QString MarksFaceFamily();
 // The marks the face carries.
 QString MarksFaceCharacters();
 
-// Whether the window's texts in `translation` (a language name as in the file
-// names) with the numbers of `locale` hold one of the face's marks.
-bool TextsHoldMarks(const QString& translation, const QLocale& locale);
+// Whether the window's texts, in the translation of `locale`'s language and
+// with that locale's numbers, hold one of the face's marks.
+bool TextsHoldMarks(const QLocale& locale);
 
 // Makes the face known to Qt and fontconfig for this process. Call it before
 // the font database is first read: a face added later makes Qt read every

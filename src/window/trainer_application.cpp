@@ -30,11 +30,10 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
     // class in StartupWMClass.
     setDesktopFileName(QStringLiteral(QUINDLE_APP_ID));
     // Before the window exists, whose layout takes its texts as it is built.
-    const QString language = translations.Install(QLocale::system().uiLanguages());
-    const bool translated = !language.isEmpty();
+    const bool translated = !translations.Install(QLocale::system().uiLanguages()).isEmpty();
     // English, and every language whose texts hold none of its marks, loads
     // no face for them.
-    if (translated && TextsHoldMarks(language, QLocale())) LoadMarksFace();
+    if (translated && TextsHoldMarks(QLocale())) LoadMarksFace();
     NameTheDesktopFace(translated);
 }
 
