@@ -111,9 +111,17 @@ void StartupTest::menusDrawTheLanguagesScriptInItsFace() {
     }
 }
 
+namespace {
+
+// Whether the application object alone loaded the face, before any window
+// of the fixture, which loads it as the trainer would.
+bool marksFaceLoadedAtStart = false;
+
+}  // namespace
+
 void StartupTest::marksFaceLoadedWhereTheTextsNeedIt() {
     const bool wanted = qEnvironmentVariableIsSet("QUINDLE_EXPECTED_MARKS_FACE");
-    QCOMPARE(QFontDatabase::families().contains(quindle::MarksFaceFamily()), wanted);
+    QCOMPARE(marksFaceLoadedAtStart, wanted);
     if (!wanted) return;
     // Drawn from it, behind the face of the Arabic letters.
     QTextLayout layout(QLocale().toString(5) + QLocale().percent(), QApplication::font());
@@ -132,6 +140,7 @@ void StartupTest::marksFaceLoadedWhereTheTextsNeedIt() {
 
 int main(int argc, char* argv[]) {
     quindle::TrainerApplication app(argc, argv);
+    marksFaceLoadedAtStart = QFontDatabase::families().contains(quindle::MarksFaceFamily());
     StartupTest test;
     return QTest::qExec(&test, argc, argv);
 }
