@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -49,16 +50,21 @@ bool FitsControl(QWidget* control, const QString& text) {
 
 namespace {
 
+QString TextOf(QWidget* control) {
+    if (auto* field = qobject_cast<QLineEdit*>(control)) return field->text();
+    if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+    return qobject_cast<QLabel*>(control)->text();
+}
+
 // The rows `control` inks with `text` that it leaves blank without it.
 int InkRows(QWidget* control, const QString& text) {
     const auto show = [&](const QString& shown) {
         if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(shown);
         if (auto* button = qobject_cast<QPushButton*>(control)) button->setText(shown);
+        if (auto* label = qobject_cast<QLabel*>(control)) label->setText(shown);
         return control->grab().toImage();
     };
-    const QString before = qobject_cast<QLineEdit*>(control)
-                               ? qobject_cast<QLineEdit*>(control)->text()
-                               : qobject_cast<QPushButton*>(control)->text();
+    const QString before = TextOf(control);
     const QImage blank = show(QString());
     const QImage inked = show(text);
     show(before);
@@ -85,6 +91,11 @@ std::unique_ptr<QWidget> TallTwin(QWidget* control) {
         copy->setFrame(field->hasFrame());
         copy->setTextMargins(field->textMargins());
         twin.reset(copy);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        auto* copy = new QLabel;
+        copy->setAlignment(label->alignment());
+        copy->setTextFormat(label->textFormat());
+        twin.reset(copy);
     } else {
         twin = std::make_unique<QPushButton>();
     }
@@ -99,7 +110,9 @@ std::unique_ptr<QWidget> TallTwin(QWidget* control) {
 }  // namespace
 
 bool InkUncut(QWidget* control, const QString& text) {
-    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control)) return false;
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control) &&
+        !qobject_cast<QLabel*>(control))
+        return false;
     const std::unique_ptr<QWidget> twin = TallTwin(control);
     return InkRows(control, text) == InkRows(twin.get(), text);
 }

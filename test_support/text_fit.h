@@ -26,9 +26,10 @@ bool FitsButton(QPushButton* button, const QString& caption);
 // FitsField or FitsButton, whichever `control` is; false for any other kind.
 bool FitsControl(QWidget* control, const QString& text);
 
-// Whether `control` (a single-line field or a push button) shows the whole
-// height of `text`'s ink: the marks above and below the line too, such as
-// Devanagari's vowel signs and Vietnamese's stacked accents. Drawn as the
+// Whether `control` (a single-line field, a push button or a label) shows the
+// whole height of `text`'s ink: the marks above and below the line too, such
+// as Devanagari's vowel signs and Vietnamese's stacked accents, and a label's
+// underline. Drawn as the
 // control draws it and beside a twin of it taller by far, the text must ink
 // as many rows in both; a control that clips its text inks fewer.
 bool InkUncut(QWidget* control, const QString& text);

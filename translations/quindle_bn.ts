@@ -103,7 +103,7 @@
     <message>
         <source>Percentage conversion</source>
         <extracomment>Test menu item for converting percentages into fractions and back; also the test&apos;s title above its description, in a label that must stay inside the 528-pixel window. The metainfo names the test by this text too.</extracomment>
-        <translation>শতকরা ও ভগ্নাংশে রূপান্তর</translation>
+        <translation>শতকরা ও ভগ্নাংশের রূপান্তর</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -160,7 +160,7 @@
     <message>
         <source>page %1 of %2</source>
         <extracomment>%1 is the page&apos;s number, %2 the number of pages of the sheet.</extracomment>
-        <translation>পৃষ্ঠা %1 / %2</translation>
+        <translation>পৃষ্ঠা %1 (মোট %2)</translation>
     </message>
     <message>
         <source>Quindle Worksheets</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Percentage conversion</source>
-        <translation>শতকরা ও ভগ্নাংশে রূপান্তর</translation>
+        <translation>শতকরা ও ভগ্নাংশের রূপান্তর</translation>
     </message>
     <message>
         <source>Percentage calculation</source>
@@ -505,27 +505,27 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>সেট %1 / %2</translation>
+        <translation>সেট %1 (মোট %2)</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>সেট %1 / %2 · ক্রমিক %3</translation>
+        <translation>সেট %1 (মোট %2) · কোড %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1 · সংখ্যা %2 পর্যন্ত, শতকরা %3 পর্যন্ত</translation>
+        <translation>%1 · সংখ্যা %2 পর্যন্ত, শতকরা %3% পর্যন্ত</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
         <extracomment>How many versions of the sheet, each with its own exercises, so that neighbours in the class cannot copy.</extracomment>
-        <translation>শ্রেণির জন্য সেট(&amp;L):</translation>
+        <translation>শ্রেণির জন্য সেট (&amp;L):</translation>
     </message>
     <message>
         <source>Roo&amp;m to work:</source>
         <extracomment>How much space the sheet leaves under each exercise for working it out.</extracomment>
-        <translation>সমাধানের জায়গা(&amp;M):</translation>
+        <translation>সমাধানের জায়গা (&amp;M):</translation>
     </message>
     <message>
         <source>Small</source>
@@ -542,12 +542,12 @@
     <message>
         <source>Answer &amp;key in a file of its own</source>
         <extracomment>The answer key goes to a file of its own, so that the pupils&apos; copies hold none.</extracomment>
-        <translation>উত্তরমালা আলাদা ফাইলে(&amp;Y)</translation>
+        <translation>উত্তরমালা আলাদা ফাইলে (&amp;Y)</translation>
     </message>
     <message>
         <source>Ke&amp;y&apos;s file name:</source>
         <extracomment>The name of the answer key&apos;s file, saved in the worksheet&apos;s folder.</extracomment>
-        <translation>উত্তরমালার ফাইলের নাম(&amp;A):</translation>
+        <translation>উত্তরমালার ফাইলের নাম (&amp;A):</translation>
     </message>
     <message>
         <source>answer key</source>
@@ -557,7 +557,7 @@
     <message>
         <source>Print t&amp;he sheets…</source>
         <extracomment>Opens the print dialog to print the sheets on one of the system&apos;s printers.</extracomment>
-        <translation>পত্র ছাপুন(&amp;H)…</translation>
+        <translation>অনুশীলনপত্র ছাপুন (&amp;H)…</translation>
     </message>
     <message>
         <source>Saved as %1, the answer key as %2</source>
@@ -567,11 +567,11 @@
     <message>
         <source>The worksheet could not be printed on %1.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>কার্যপত্রটি %1-এ ছাপা গেল না।</translation>
+        <translation>অনুশীলনপত্রটি %1-এ ছাপা গেল না।</translation>
     </message>
     <message>
         <source>The answer key needs a file of its own, beside the worksheet.</source>
-        <translation>উত্তরমালার জন্য কার্যপত্রের পাশে আলাদা একটি ফাইল দরকার।</translation>
+        <translation>উত্তরমালার জন্য অনুশীলনপত্রের পাশে আলাদা একটি ফাইল দরকার।</translation>
     </message>
 </context>
 </TS>

@@ -145,12 +145,12 @@
     </message>
     <message>
         <source>Exercises</source>
-        <translation>تمرین‌ها</translation>
+        <translation>مسئله‌ها</translation>
     </message>
     <message>
         <source>Answer key</source>
         <extracomment>The heading of the worksheet&apos;s answers with their worked steps, for the teacher.</extracomment>
-        <translation>پاسخ‌نامه</translation>
+        <translation>کلید پاسخ‌ها</translation>
     </message>
     <message>
         <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>&amp;Test:</source>
-        <translation>&amp;تمرین:</translation>
+        <translation>تم&amp;رین:</translation>
     </message>
     <message>
         <source>&amp;Exercises:</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation>ع&amp;نوان:</translation>
+        <translation>عنوا&amp;ن:</translation>
     </message>
     <message>
         <source>A4</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>&amp;Answer key with worked steps</source>
-        <translation>&amp;پاسخ‌نامه با راه‌حل</translation>
+        <translation>کلید &amp;پاسخ‌ها با راه‌حل</translation>
     </message>
     <message>
         <source>Preview of the first page</source>
@@ -229,12 +229,12 @@
     <message>
         <source>(both divided by %1)</source>
         <extracomment>After reducing a fraction such as 5/100 to 1/20; %1 is the divisor (5).</extracomment>
-        <translation>(صورت و مخرج تقسیم بر %1)</translation>
+        <translation>(تقسیم صورت و مخرج بر %1)</translation>
     </message>
     <message>
         <source>(both multiplied by %1)</source>
         <extracomment>After expanding a fraction such as 1/20 to 5/100; %1 is the factor (5).</extracomment>
-        <translation>(صورت و مخرج ضرب در %1)</translation>
+        <translation>(ضرب صورت و مخرج در %1)</translation>
     </message>
     <message>
         <source>×</source>
@@ -458,7 +458,7 @@
     <message>
         <source>This test makes at most %1 different exercises.</source>
         <extracomment>%1 is how many different exercises the chosen test and limits make.</extracomment>
-        <translation>این تمرین حداکثر %1 مسئلهٔ متفاوت می‌سازد.</translation>
+        <translation>این تمرین حداکثر %1 مسئله متفاوت می‌سازد.</translation>
     </message>
     <message>
         <source>The title can have at most %1 characters.</source>
@@ -480,7 +480,7 @@
     <message>
         <source>The folder %1 does not exist.</source>
         <extracomment>%1 is the folder, as the system writes its path.</extracomment>
-        <translation>پوشهٔ %1 وجود ندارد.</translation>
+        <translation>پوشه %1 وجود ندارد.</translation>
     </message>
     <message>
         <source>The worksheet cannot be saved there. Choose another folder or name.</source>
@@ -494,7 +494,7 @@
     <message>
         <source>Mixed percentage exercises</source>
         <extracomment>A worksheet&apos;s title where it mixes exercises of several tests.</extracomment>
-        <translation>تمرین‌های درصد ترکیبی</translation>
+        <translation>مسئله‌های ترکیبی درصد</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -509,12 +509,12 @@
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>نسخه %1 از %2 · شماره %3</translation>
+        <translation>نسخه %1 از %2 · کد %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1 · اعداد تا %2، درصدها تا %3</translation>
+        <translation>%1 · عددها تا %2، درصدها تا %3%</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
@@ -524,7 +524,7 @@
     <message>
         <source>Roo&amp;m to work:</source>
         <extracomment>How much space the sheet leaves under each exercise for working it out.</extracomment>
-        <translation>&amp;فضای حل کردن:</translation>
+        <translation>فضای &amp;حل کردن:</translation>
     </message>
     <message>
         <source>Small</source>
@@ -541,17 +541,17 @@
     <message>
         <source>Answer &amp;key in a file of its own</source>
         <extracomment>The answer key goes to a file of its own, so that the pupils&apos; copies hold none.</extracomment>
-        <translation>پاسخ‌نامه در پرونده‌ای جد&amp;ا</translation>
+        <translation>کلید پاسخ‌ها در فایلی جد&amp;ا</translation>
     </message>
     <message>
         <source>Ke&amp;y&apos;s file name:</source>
         <extracomment>The name of the answer key&apos;s file, saved in the worksheet&apos;s folder.</extracomment>
-        <translation>نام پر&amp;ونده پاسخ‌نامه:</translation>
+        <translation>نام فای&amp;ل کلید پاسخ‌ها:</translation>
     </message>
     <message>
         <source>answer key</source>
         <extracomment>The name proposed for the answer key&apos;s own file, before &quot;.pdf&quot;: a file name, so no &quot;/&quot; or &quot;:&quot;.</extracomment>
-        <translation>پاسخ‌نامه</translation>
+        <translation>کلید پاسخ‌ها</translation>
     </message>
     <message>
         <source>Print t&amp;he sheets…</source>
@@ -561,7 +561,7 @@
     <message>
         <source>Saved as %1, the answer key as %2</source>
         <extracomment>%1 is the pupils&apos; file&apos;s path, %2 the answer key&apos;s.</extracomment>
-        <translation>با نام %1 ذخیره شد، پاسخ‌نامه با نام %2</translation>
+        <translation>با نام %1 ذخیره شد، کلید پاسخ‌ها با نام %2</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>The answer key needs a file of its own, beside the worksheet.</source>
-        <translation>پاسخ‌نامه باید در پرونده‌ای جدا، کنار برگه تمرین، ذخیره شود.</translation>
+        <translation>کلید پاسخ‌ها باید در فایلی جدا، کنار برگه تمرین، ذخیره شود.</translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,7 @@
     <message>
         <source>Settings</source>
         <extracomment>Menu title: the menu that limits the numbers and percentages. The three titles share a menu bar of 528 pixels.</extracomment>
-        <translation>सेटिंग</translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Help</source>
@@ -150,7 +150,7 @@
     <message>
         <source>Answer key</source>
         <extracomment>The heading of the worksheet&apos;s answers with their worked steps, for the teacher.</extracomment>
-        <translation>उत्तरमाला</translation>
+        <translation>उत्तर कुंजी</translation>
     </message>
     <message>
         <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
@@ -160,7 +160,7 @@
     <message>
         <source>page %1 of %2</source>
         <extracomment>%1 is the page&apos;s number, %2 the number of pages of the sheet.</extracomment>
-        <translation>पृष्ठ %1 / %2</translation>
+        <translation>%2 में से पृष्ठ %1</translation>
     </message>
     <message>
         <source>Quindle Worksheets</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>&amp;Answer key with worked steps</source>
-        <translation>हल सहित उत्तरमाला (&amp;K)</translation>
+        <translation>हल सहित उत्तर कुंजी (&amp;K)</translation>
     </message>
     <message>
         <source>Preview of the first page</source>
@@ -495,7 +495,7 @@
     <message>
         <source>Mixed percentage exercises</source>
         <extracomment>A worksheet&apos;s title where it mixes exercises of several tests.</extracomment>
-        <translation>मिश्रित प्रतिशत प्रश्न</translation>
+        <translation>प्रतिशत के मिश्रित प्रश्न</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -505,27 +505,27 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>सेट %1 / %2</translation>
+        <translation>%2 में से सेट %1</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>सेट %1 / %2 · क्रमांक %3</translation>
+        <translation>%2 में से सेट %1 · कोड %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1 · संख्याएँ %2 तक, प्रतिशत %3 तक</translation>
+        <translation>%1 · संख्याएँ %2 तक, प्रतिशत %3% तक</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
         <extracomment>How many versions of the sheet, each with its own exercises, so that neighbours in the class cannot copy.</extracomment>
-        <translation>कक्षा के लिए सेट(&amp;L):</translation>
+        <translation>कक्षा के लिए सेट (&amp;L):</translation>
     </message>
     <message>
         <source>Roo&amp;m to work:</source>
         <extracomment>How much space the sheet leaves under each exercise for working it out.</extracomment>
-        <translation>हल करने की जगह(&amp;M):</translation>
+        <translation>हल करने की जगह (&amp;M):</translation>
     </message>
     <message>
         <source>Small</source>
@@ -542,12 +542,12 @@
     <message>
         <source>Answer &amp;key in a file of its own</source>
         <extracomment>The answer key goes to a file of its own, so that the pupils&apos; copies hold none.</extracomment>
-        <translation>उत्तर कुंजी अलग फ़ाइल में(&amp;Y)</translation>
+        <translation>उत्तर कुंजी अलग फ़ाइल में (&amp;Y)</translation>
     </message>
     <message>
         <source>Ke&amp;y&apos;s file name:</source>
         <extracomment>The name of the answer key&apos;s file, saved in the worksheet&apos;s folder.</extracomment>
-        <translation>उत्तर कुंजी की फ़ाइल का नाम(&amp;A):</translation>
+        <translation>उत्तर कुंजी की फ़ाइल का नाम (&amp;A):</translation>
     </message>
     <message>
         <source>answer key</source>
@@ -557,7 +557,7 @@
     <message>
         <source>Print t&amp;he sheets…</source>
         <extracomment>Opens the print dialog to print the sheets on one of the system&apos;s printers.</extracomment>
-        <translation>पत्रक छापें(&amp;H)…</translation>
+        <translation>अभ्यास पत्र छापें (&amp;H)…</translation>
     </message>
     <message>
         <source>Saved as %1, the answer key as %2</source>
@@ -567,11 +567,11 @@
     <message>
         <source>The worksheet could not be printed on %1.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>कार्यपत्रक %1 पर छापा नहीं जा सका।</translation>
+        <translation>अभ्यास पत्र %1 पर छापा नहीं जा सका।</translation>
     </message>
     <message>
         <source>The answer key needs a file of its own, beside the worksheet.</source>
-        <translation>उत्तर कुंजी के लिए कार्यपत्रक के साथ एक अलग फ़ाइल चाहिए।</translation>
+        <translation>उत्तर कुंजी के लिए अभ्यास पत्र के साथ एक अलग फ़ाइल चाहिए।</translation>
     </message>
 </context>
 </TS>

@@ -234,7 +234,7 @@
     <message>
         <source>(both multiplied by %1)</source>
         <extracomment>After expanding a fraction such as 1/20 to 5/100; %1 is the factor (5).</extracomment>
-        <translation>(pembilang dan penyebut dikali %1)</translation>
+        <translation>(pembilang dan penyebut dikalikan %1)</translation>
     </message>
     <message>
         <source>×</source>
@@ -514,7 +514,7 @@
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1 · bilangan sampai %2, persen sampai %3</translation>
+        <translation>%1 · bilangan sampai %2, persen sampai %3%</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>Sedikit</translation>
+        <translation>Sempit</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Large</source>
-        <translation>Banyak</translation>
+        <translation>Luas</translation>
     </message>
     <message>
         <source>Answer &amp;key in a file of its own</source>

@@ -504,22 +504,22 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>%2種類中の%1</translation>
+        <translation>%1種類目（全%2種類）</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>%2種類中の%1・番号 %3</translation>
+        <translation>%1種類目（全%2種類） · 番号%3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1・数は%2まで、百分率は%3まで</translation>
+        <translation>%1 · 数は%2まで、百分率は%3%まで</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
         <extracomment>How many versions of the sheet, each with its own exercises, so that neighbours in the class cannot copy.</extracomment>
-        <translation>クラス用の種類(&amp;L)：</translation>
+        <translation>クラス用の種類数(&amp;L)：</translation>
     </message>
     <message>
         <source>Roo&amp;m to work:</source>
@@ -561,12 +561,12 @@
     <message>
         <source>Saved as %1, the answer key as %2</source>
         <extracomment>%1 is the pupils&apos; file&apos;s path, %2 the answer key&apos;s.</extracomment>
-        <translation>%1 に保存しました。解答は %2 です。</translation>
+        <translation>%1として保存しました。解答は%2です。</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
         <extracomment>%1 is the printer&apos;s name.</extracomment>
-        <translation>プリントを %1 で印刷できませんでした。</translation>
+        <translation>プリントを%1で印刷できませんでした。</translation>
     </message>
     <message>
         <source>The answer key needs a file of its own, beside the worksheet.</source>

@@ -155,7 +155,7 @@
     <message>
         <source>Seed %1 · %2 · numbers up to %3, percentages up to %4 · Quindle %5</source>
         <extracomment>Every page&apos;s footer. %1 is the seed that brings the sheet back, %2 the test&apos;s title, %3 and %4 the numbers and percentages limits, %5 the version.</extracomment>
-        <translation>번호 %1 · %2 · 수 %3까지, 백분율 %4%까지 · Quindle %5</translation>
+        <translation>번호 %1 · %2 · 수는 %3까지, 백분율은 %4%까지 · Quindle %5</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Calculate a given percentage of a given number.</source>
-        <translation>주어진 수의 주어진 백분율을 구합니다.</translation>
+        <translation>주어진 수의 주어진 백분율에 해당하는 값을 구합니다.</translation>
     </message>
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
@@ -379,7 +379,7 @@
     <message>
         <source>Type the answer here, then press %1</source>
         <extracomment>Read by screen readers for the empty answer field; %1 is the caption of the button that checks the answer (Solve), as the button shows it.</extracomment>
-        <translation>여기에 답을 입력하고 ‘%1’ 버튼을 누르십시오</translation>
+        <translation>여기에 답을 입력하고 ‘%1’ 버튼을 누르세요</translation>
     </message>
     <message>
         <source>Shows the score of the series and starts a new one. Shortcut: %1</source>
@@ -504,22 +504,22 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>%2종 중 %1형</translation>
+        <translation>%1형 (총 %2종)</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>%2종 중 %1형 · 번호 %3</translation>
+        <translation>%1형 (총 %2종) · 번호 %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1 · 수는 %2까지, 백분율은 %3까지</translation>
+        <translation>%1 · 수는 %2까지, 백분율은 %3%까지</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
         <extracomment>How many versions of the sheet, each with its own exercises, so that neighbours in the class cannot copy.</extracomment>
-        <translation>반 학생용 종류(&amp;L):</translation>
+        <translation>학급용 유형 수(&amp;L):</translation>
     </message>
     <message>
         <source>Roo&amp;m to work:</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>적게</translation>
+        <translation>좁게</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Large</source>
-        <translation>넉넉히</translation>
+        <translation>넓게</translation>
     </message>
     <message>
         <source>Answer &amp;key in a file of its own</source>
@@ -561,7 +561,7 @@
     <message>
         <source>Saved as %1, the answer key as %2</source>
         <extracomment>%1 is the pupils&apos; file&apos;s path, %2 the answer key&apos;s.</extracomment>
-        <translation>%1(으)로 저장했습니다. 정답지는 %2입니다.</translation>
+        <translation>%1에 저장했습니다. 정답지는 %2에 저장했습니다.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>

@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Convert a percentage into a fraction or vice-versa. Reduce the fraction as much as possible.</source>
-        <translation>Đổi tỉ số phần trăm thành phân số hoặc ngược lại. Rút gọn phân số đến tối giản.</translation>
+        <translation>Đổi tỉ số phần trăm thành phân số hoặc ngược lại. Rút gọn đến phân số tối giản.</translation>
     </message>
     <message>
         <source>Calculate a given percentage of a given number.</source>
-        <translation>Tìm tỉ số phần trăm cho trước của một số cho trước.</translation>
+        <translation>Tìm giá trị phần trăm của một số cho trước.</translation>
     </message>
     <message>
         <source>Ex: Subtract 5% from 60; result = 57.</source>
@@ -504,17 +504,17 @@
     <message>
         <source>Version %1 of %2</source>
         <extracomment>One of several versions of a worksheet, so that neighbours cannot copy. %1 is the version&apos;s number, %2 how many versions the class set has.</extracomment>
-        <translation>Đề %1 trên %2</translation>
+        <translation>Đề %1 (trong %2 đề)</translation>
     </message>
     <message>
         <source>Version %1 of %2 · seed %3</source>
         <extracomment>A version&apos;s heading in the answer key. %1 is the version&apos;s number, %2 how many versions there are, %3 the seed that makes that version alone.</extracomment>
-        <translation>Đề %1 trên %2 · mã %3</translation>
+        <translation>Đề %1 (trong %2 đề) · mã đề %3</translation>
     </message>
     <message>
         <source>%1 · numbers up to %2, percentages up to %3</source>
         <extracomment>The footer of a pupil&apos;s pages. %1 is the test&apos;s title (or the mixed tests&apos; titles), %2 and %3 the numbers and percentages limits.</extracomment>
-        <translation>%1 · số đến %2, phần trăm đến %3</translation>
+        <translation>%1 · số đến %2, phần trăm đến %3%</translation>
     </message>
     <message>
         <source>Versions for the c&amp;lass:</source>
@@ -546,7 +546,7 @@
     <message>
         <source>Ke&amp;y&apos;s file name:</source>
         <extracomment>The name of the answer key&apos;s file, saved in the worksheet&apos;s folder.</extracomment>
-        <translation>Tên &amp;file đáp án:</translation>
+        <translation>Lưu đáp án &amp;với tên:</translation>
     </message>
     <message>
         <source>answer key</source>

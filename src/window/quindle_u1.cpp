@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "caption_height.h"
 #include "engine/generators.h"
 #include "engine/random_source.h"
 #include "engine/scoring.h"
@@ -78,15 +79,17 @@ quindle::SpokenControls SpokenControlsOf(TfQuindle& w) {
 
 // The labels size themselves to their caption, growing from their laid-out
 // corner away from the side the language starts at (to the right, or to the
-// left under a right-to-left language) and keeping their laid-out height.
+// left under a right-to-left language) and keeping their laid-out height
+// unless the caption's ink reaches below it.
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     const QRect laid = label->geometry();
     const int width = label->sizeHint().width();
+    const int height = quindle::CaptionHeight(*label, caption, laid.height());
     if (label->isRightToLeft())
-        label->setGeometry(laid.x() + laid.width() - width, laid.y(), width, laid.height());
+        label->setGeometry(laid.x() + laid.width() - width, laid.y(), width, height);
     else
-        label->resize(width, laid.height());
+        label->resize(width, height);
 }
 
 }  // namespace

@@ -560,9 +560,17 @@ void LanguagesTest::noTextIsCutAtTopOrBottom() {
     shown.emplace_back(window->btStart, Wording::NextCaption());
     shown.emplace_back(window->btSolve, window->btSolve->text());
     shown.emplace_back(window->btReset, window->btReset->text());
+    shown.emplace_back(window->StaticText1, window->StaticText1->text());
+    shown.emplace_back(window->laQuestion, Wording::QuestionNumber(88));
     QStringList cut;
     for (const auto& [control, text] : shown)
         if (!InkUncut(control, text)) cut << control->objectName() + QStringLiteral(": ") + text;
+    // Each test's title, underlined, as choosing the test shows it.
+    for (QAction* item : {window->mTestCalc, window->mTestOperation, window->mTestConversion}) {
+        item->trigger();
+        if (!InkUncut(window->laTest, window->laTest->text()))
+            cut << QStringLiteral("laTest: ") + window->laTest->text();
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut at the top or bottom:\n  ") +
                                        cut.join(QStringLiteral("\n  "))));
 }

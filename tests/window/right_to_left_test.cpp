@@ -147,10 +147,11 @@ void RightToLeftTest::controlsStandAtTheirPlaces() {
         if (mirrored) expected.moveLeft(kClientWidth - expected.x() - expected.width());
         const QRect shown = control->geometry();
         QCOMPARE(shown.y(), expected.y());
-        QCOMPARE(shown.height(), expected.height());
         if (qobject_cast<QLabel*>(control) != nullptr && name != QLatin1String("StaticText1")) {
             // The labels take their caption's width, from the laid-out edge
-            // the language starts at.
+            // the language starts at, and grow downwards only where a face
+            // inks below the laid-out height (the ink test says how far).
+            QVERIFY2(shown.height() >= expected.height(), qPrintable(name));
             QCOMPARE(shown.width(), control->sizeHint().width());
             if (mirrored)
                 QCOMPARE(shown.right(), expected.right());
@@ -160,6 +161,12 @@ void RightToLeftTest::controlsStandAtTheirPlaces() {
             QCOMPARE(shown, expected);
         }
     }
+    // However the labels grew, no control covers another.
+    for (QWidget* control : controls)
+        for (QWidget* other : controls)
+            if (control != other && control->geometry().intersects(other->geometry()))
+                QFAIL(qPrintable(control->objectName() + QStringLiteral(" covers ") +
+                                 other->objectName()));
 }
 
 void RightToLeftTest::menusAndTabOrderFollowTheDirection() {
