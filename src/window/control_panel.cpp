@@ -7,6 +7,7 @@
 
 #include "fallback_faces.h"
 #include "i18n/script_faces.h"
+#include "marks_face.h"
 
 namespace quindle {
 
@@ -39,7 +40,7 @@ constexpr int kFontPixelHeight = 17;
 // when a character is missing, which Latin, Cyrillic and Hebrew never are.
 ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
     const QStringList faces = ScriptFaces(QLocale().language());
-    DeclareFallbackFaces(faces);
+    DeclareFallbackFaces(WithMarksFace(faces, QLocale().language()));
     QFont controls;
     controls.setFamily(faces.first());
     controls.setPixelSize(kFontPixelHeight);

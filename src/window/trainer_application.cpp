@@ -6,6 +6,7 @@
 
 #include "fallback_faces.h"
 #include "i18n/script_faces.h"
+#include "marks_face.h"
 #include "screen_scaling.h"
 
 namespace quindle {
@@ -30,6 +31,9 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName(QStringLiteral(QUINDLE_APP_ID));
     // Before the window exists, whose layout takes its texts as it is built.
     const bool translated = !translations.Install(QLocale::system().uiLanguages()).isEmpty();
+    // English, and every language whose texts hold none of its marks, loads
+    // no face for them.
+    if (translated && TextsHoldMarks(QLocale())) LoadMarksFace();
     NameTheDesktopFace(translated);
 }
 
@@ -44,7 +48,10 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
 void TrainerApplication::NameTheDesktopFace(bool translated) {
     QFont desktop = font();
     const QString face = QFontInfo(desktop).family();
-    if (translated) DeclareFallbackFaces(DesktopFaceFirst(face, QLocale().language()));
+    if (translated) {
+        const QLocale::Language language = QLocale().language();
+        DeclareFallbackFaces(WithMarksFace(DesktopFaceFirst(face, language), language));
+    }
     desktop.setFamilies({face});
     setFont(desktop);
 }

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QMenuBar>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QXmlStreamReader>
@@ -19,6 +20,7 @@
 
 #include "i18n/language_choice.h"
 #include "i18n/number_script.h"
+#include "marks_face.h"
 #include "window_fixture.h"
 
 using namespace quindle::test_support;
@@ -63,6 +65,9 @@ private slots:
     void everyCharacterIsDrawn();
     void controlsDrawEachScriptInItsFittedFace_data();
     void controlsDrawEachScriptInItsFittedFace();
+    void marksFaceDrawsNothing();
+    void marksNoFaceCarriesComeFromTheMarksFace_data();
+    void marksNoFaceCarriesComeFromTheMarksFace();
 };
 
 // A desktop whose own rules put other faces that draw Arabic, Chinese, kana
@@ -166,6 +171,64 @@ void FontsTest::controlsDrawEachScriptInItsFittedFace() {
                  qPrintable(QString(text.at(i)) + QStringLiteral(" in ") +
                             runs.first().rawFont().familyName()));
     }
+}
+
+// Each mark an empty glyph of no width, and the space HarfBuzz draws a mark
+// as empty too: the face never shows a pixel.
+void FontsTest::marksFaceDrawsNothing() {
+    QFile file(QStringLiteral(":/fonts/quindle-marks.ttf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QRawFont face(file.readAll(), 17);
+    QVERIFY(face.isValid());
+    QCOMPARE(face.familyName(), quindle::MarksFaceFamily());
+    const QString marks = quindle::MarksFaceCharacters();
+    QVERIFY(!marks.isEmpty());
+    const QList<quint32> glyphs = face.glyphIndexesForString(marks + QLatin1Char(' '));
+    QCOMPARE(glyphs.size(), marks.size() + 1);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        QVERIFY2(glyphs.at(i) != 0, qPrintable(QString::number(i)));
+        QVERIFY(face.pathForGlyph(glyphs.at(i)).isEmpty());
+        if (i < marks.size()) QCOMPARE(advances.at(i).x(), 0.0);
+    }
+}
+
+void FontsTest::marksNoFaceCarriesComeFromTheMarksFace_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("desktop");
+    for (const QString& language : quindle::InstalledTranslations::Available())
+        QTest::newRow(qPrintable(language)) << language << language;
+    for (const char* desktop : {"ar_EG", "fa_IR", "he_IL", "bn_BD"})
+        QTest::newRow(desktop) << QString::fromLatin1(desktop).left(2)
+                               << QString::fromLatin1(desktop);
+}
+
+// The format characters of a language's texts and number signs that the
+// controls' first face lacks are each carried by the marks face, and exactly
+// the languages whose texts hold such a mark have the trainer load it.
+void FontsTest::marksNoFaceCarriesComeFromTheMarksFace() {
+    QFETCH(QString, language);
+    QFETCH(QString, desktop);
+    const QLocale locale(desktop);
+    QStringList texts = TranslatedTexts(language);
+    QVERIFY(!texts.isEmpty());
+    texts << quindle::NumberScript(locale).Shown(QStringLiteral("0123456789%")) << locale.percent()
+          << locale.negativeSign() << locale.positiveSign();
+    QFont first(QStringLiteral("Liberation Sans"));
+    first.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics firstFace(first);
+    QVERIFY(firstFace.inFontUcs4(U'A'));
+    const QString marks = quindle::MarksFaceCharacters();
+    bool needed = false;
+    for (const QString& text : texts) {
+        for (char32_t c : text.toUcs4()) {
+            if (QChar::category(c) != QChar::Other_Format || firstFace.inFontUcs4(c)) continue;
+            QVERIFY2(marks.contains(QChar(c)),
+                     qPrintable(QStringLiteral("U+%1 in no face").arg(uint(c), 4, 16)));
+            needed = true;
+        }
+    }
+    QCOMPARE(quindle::TextsHoldMarks(locale), needed);
 }
 
 QTEST_MAIN(FontsTest)

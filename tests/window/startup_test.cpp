@@ -8,7 +8,9 @@
 // the screen (the offscreen platform's configuration) and the variables, and
 // passes the device pixel ratio and logical resolution the run must show.
 // On a desktop in Japanese or Korean the menus draw the language's script in
-// its own face.
+// its own face. The face of invisible marks is loaded only on the desktops
+// whose texts hold a mark no other face carries (Egyptian Arabic's percent
+// sign), which CTest names.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include "marks_face.h"
 #include "trainer_application.h"
 #include "window_fixture.h"
 
@@ -42,6 +45,7 @@ private slots:
     void desktopEntryNamedForWayland();
     void desktopFontNamedByItsFace();
     void menusDrawTheLanguagesScriptInItsFace();
+    void marksFaceLoadedWhereTheTextsNeedIt();
 };
 
 void StartupTest::windowKeepsTheLayoutsGeometry() {
@@ -107,8 +111,36 @@ void StartupTest::menusDrawTheLanguagesScriptInItsFace() {
     }
 }
 
+namespace {
+
+// Whether the application object alone loaded the face, before any window
+// of the fixture, which loads it as the trainer would.
+bool marksFaceLoadedAtStart = false;
+
+}  // namespace
+
+void StartupTest::marksFaceLoadedWhereTheTextsNeedIt() {
+    const bool wanted = qEnvironmentVariableIsSet("QUINDLE_EXPECTED_MARKS_FACE");
+    QCOMPARE(marksFaceLoadedAtStart, wanted);
+    if (!wanted) return;
+    // Drawn from it, behind the face of the Arabic letters.
+    QTextLayout layout(QLocale().toString(5) + QLocale().percent(), QApplication::font());
+    auto window = OpenWindow();
+    layout.setFont(window->edQuestion->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QString text = layout.text();
+    const qsizetype mark = text.indexOf(QChar(0x061C));
+    QVERIFY(mark > 0);
+    QCOMPARE(layout.glyphRuns(mark, 1).value(0).rawFont().familyName(), quindle::MarksFaceFamily());
+    QCOMPARE(layout.glyphRuns(text.indexOf(QChar(0x066A)), 1).value(0).rawFont().familyName(),
+             QStringLiteral("DejaVu Sans"));
+}
+
 int main(int argc, char* argv[]) {
     quindle::TrainerApplication app(argc, argv);
+    marksFaceLoadedAtStart = QFontDatabase::families().contains(quindle::MarksFaceFamily());
     StartupTest test;
     return QTest::qExec(&test, argc, argv);
 }
