@@ -313,6 +313,7 @@ class SheetReader(html.parser.HTMLParser):
         self.attributes = []
         self.tags = []
         self.list = None
+        self.list_styles = []
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -322,7 +323,9 @@ class SheetReader(html.parser.HTMLParser):
             self.lang = attrs.get('lang')
             self.dir = attrs.get('dir')
         if tag == 'ol':
-            self.list = attrs.get('class')
+            # A list's first class names it; the others place it on its printed page.
+            self.list = (attrs.get('class') or '').split(' ')[0]
+            self.list_styles.append(attrs.get('style') or '')
         if tag == 'li':
             if self.list == 'exercises':
                 self.exercises.append('')
@@ -348,6 +351,14 @@ class SheetReader(html.parser.HTMLParser):
             self.steps.append(data)
         elif tag == 'li' and self.list == 'exercises':
             self.exercises[-1] += data
+
+
+def page_footers(style):
+    """The pages the HTML prints on, in order, as its page rules name them:
+    each page's footer, or None for a page left blank."""
+    names = re.findall(r'\.(page-\d+) \{ page: \1; \}', style)
+    footers = dict(re.findall(r'@page (page-\d+) \{ @bottom-center \{ content: "([^"]*)";', style))
+    return [footers.get(name) for name in names]
 
 
 def read_html(path):
@@ -743,7 +754,13 @@ class Languages(SheetCase):
                                      [a.replace('%', '') for q, a in expected])
                     self.assertEqual(bool(OWN_DIGITS.search(''.join(sheet.body))), own)
                     self.assertEqual(bool(re.search('[0-9]', ''.join(sheet.body))), not own)
-                    self.assertEqual('arabic-indic' in sheet.style, own)
+                    # The printed footers and the lists' numbers too.
+                    footers = ''.join(f for f in page_footers(sheet.style) if f)
+                    self.assertEqual(bool(OWN_DIGITS.search(footers)), own)
+                    self.assertEqual(bool(re.search('[0-9]', footers)), not own)
+                    self.assertTrue(sheet.list_styles)
+                    for list_style in sheet.list_styles:
+                        self.assertEqual('arabic-indic' in list_style, own)
 
     PAPERS = [
         (None, None, 'A4'), ('en_US.UTF-8', None, 'letter'), ('fr_CA.UTF-8', None, 'letter'),
@@ -1108,14 +1125,12 @@ class ClassSet(SheetCase):
                 print_rules = sheet.style[sheet.style.index('@media print'):]
                 self.assertRegex(print_rules, r'section\.version \+ section\.version, '
                                               r'section\.answer-key \{[^}]*break-before: recto')
-                for version in range(1, versions + 1):
-                    rule = re.search(rf'@page version-{version} \{{[^}}]*content: ([^;]*);',
-                                     sheet.style).group(1)
-                    self.assertNotIn('Seed', rule)
-                    if versions > 1:
-                        self.assertIn(f'Version {version} of {versions}', rule)
-                key_rule = re.search(r'@page key \{[^}]*content: ([^;]*);', sheet.style).group(1)
-                self.assertIn(f'"Seed {seed} · ', key_rule)
+                # The HTML prints on the PDF's pages, with the PDF's footer on
+                # each and its blank pages, whose parts the PDF's checks read.
+                pdf = self.make('set.pdf', '--test', tests, '--count', str(count), '--versions',
+                                str(versions), '--seed', str(seed))
+                self.assertEqual([f and ' '.join(f.split()) for f in page_footers(sheet.style)],
+                                 [footer_of(p) if p.words else None for p in read_pdf(pdf)])
 
     def test_mixed_sheets_describe_each_test(self):
         descriptions = {}
