@@ -141,7 +141,8 @@ QString StyleSheet(const Sheet& sheet, const SheetLayout& layout) {
     // double-sided print comes apart in one copy per pupil: a browser that
     // honours the break to a right-hand page finds itself there already
     // after the sheet's own blank page. Each page's share of a list is set
-    // in the PDF page's columns, or it would not fit on its page.
+    // in the PDF page's columns, under a header as tight as the PDF's and
+    // in lines of the faces' own height, or it would not fit on its page.
     // The key is set in columns as in the PDF: its answers are short and
     // one column would take twice the pages. Printed, the text has the PDF's
     // sizes, so that a page holds as much as the PDF's.
@@ -176,6 +177,19 @@ QString StyleSheet(const Sheet& sheet, const SheetLayout& layout) {
                "  h2 { font-size: 13pt; }\n"
                "  .steps { font-size: 9.5pt; }\n"
                "  ol.answer-key li { margin-bottom: 2mm; line-height: 1.2; }\n"
+               "  header h1, header p, .exercises-heading h2 { margin: 0; }\n"
+               "  header h1 { margin-bottom: 2mm; }\n"
+               "  .version-name { margin-top: -1mm; }\n"
+               "  .fields { margin: 0 0 5mm; }\n"
+               "  .fields p { padding-top: 0.8em; }\n"
+               "  .example { margin-bottom: 2mm; }\n"
+               "  .exercises-heading { margin: 3mm 0 2mm; }\n"
+               "  ol.exercises { margin: 0; }\n"
+               "  ol.exercises li { line-height: normal; }\n"
+               "  section.answer-key h1 { margin: 0 0 3mm; }\n"
+               "  section.answer-key h2 { margin: 0 0 2mm; }\n"
+               "  section.answer-key h3 { font-size: 11pt; margin: 2mm 0 1.5mm; }\n"
+               "  ol.answer-key { margin: 0; }\n"
                "  section.version + section.version, section.answer-key { break-before: page;"
                " break-before: recto; page-break-before: always; }\n"
                "  footer { display: none; }\n"

@@ -931,21 +931,31 @@ class BrowserPrint(SheetCase):
                 # The footer: once on every page, in the bottom margin, with
                 # the page's number and the count of pages; the seed on the
                 # key's pages only, as in the PDF.
-                # The PDF's pupil footer without its page and count of pages.
+                # The PDF's pupil footer without its page and count of pages;
+                # the pupils' pages are counted apart from the key's, and a
+                # page left blank before the key has no footer.
+                pupil_pages = len([p for p in sheet_pages[:sheet_key_page] if p.words])
                 pupil_footer = numbers_in(footer_of(sheet_pages[0]))
-                for number in (1, len([p for p in sheet_pages[:sheet_key_page] if p.words])):
+                for number in (1, pupil_pages):
                     pupil_footer.remove(number)
                 self.assertNotIn(seed, pupil_footer)
+                self.assertEqual(key_page % 2, 0, f'the key starts on page {key_page + 1}')
                 for index, printed_page in enumerate(pages):
                     where = f'page {index + 1}'
                     bottom = [w for w in printed_page.words
                               if w.y_min > printed_page.height - MARGIN - SLACK]
                     body = [w for w in printed_page.words if w not in bottom]
                     found = numbers_in(' '.join(w.text for w in bottom))
+                    if pupil_pages <= index < key_page:
+                        self.assertEqual(printed_page.words, [], where)
+                        continue
                     self.assertEqual(found.count(seed), 1 if index >= key_page else 0, where)
                     if index < key_page:
                         self.assertEqual(sorted(found),
-                                         sorted(pupil_footer + [index + 1, len(pages)]), where)
+                                         sorted(pupil_footer + [index + 1, pupil_pages]), where)
+                    else:
+                        self.assertTrue({index - key_page + 1, len(pages) - key_page}
+                                        <= set(found), where)
                     self.assertNotIn(seed, numbers_in(' '.join(w.text for w in body)), where)
 
                 # The title starts at the leading margin: the right one in Arabic and Hebrew.
@@ -955,6 +965,56 @@ class BrowserPrint(SheetCase):
                                            pages[0].width - MARGIN, delta=1)
                 else:
                     self.assertAlmostEqual(min(w.x_min for w in title), MARGIN, delta=1)
+
+
+class BrowserParity(SheetCase):
+    """Printed double-sided from a browser that takes a break to a right-hand
+    page as a plain page break (Chromium), the HTML still starts each version
+    and the key on an odd page, with a blank page of its own before it where
+    needed, and prints exactly the PDF's pages: as many, blank where the
+    PDF's are, each with the numbers of the PDF's footer. A one-page sheet in
+    every language, either direction, and longer sheets and class sets."""
+    TITLE = 'Quiz'
+    # (language, test, count, versions, seed); the seeds are numbers no
+    # exercise, step or footer of these sheets names but the key's.
+    ROWS = ([(language, 3, 20, 1, 60229) for language in ['en'] + LANGUAGES] +
+            [('en', 1, 120, 1, 70321), ('he', 2, 90, 1, 80713), ('ar', 1, 30, 3, 90417),
+             ('en', 2, 50, 3, 91703), ('fa', 3, 70, 2, 60229), ('ja', 1, 12, 4, 70321)])
+
+    def test_every_part_starts_on_an_odd_page(self):
+        for language, kind, count, versions, seed in self.ROWS:
+            with self.subTest(language=language, kind=kind, count=count, versions=versions):
+                args = ['--test', str(kind), '--count', str(count), '--versions', str(versions),
+                        '--seed', str(seed), '--title', self.TITLE]
+                printed = self.path('printed.pdf')
+                print_in_chromium(self.make('sheet.html', *args, language=language), printed,
+                                  self.folder.name)
+                pages = read_pdf(printed)
+                sheet_pages = read_pdf(self.make('sheet.pdf', *args, language=language))
+
+                def footer_numbers(page):
+                    return sorted(numbers_in(' '.join(
+                        w.text for w in page.words if w.y_min > page.height - MARGIN - SLACK)))
+
+                # Each version's first page carries the title, the key's the seed.
+                starts = [i for i, p in enumerate(pages) if any(w.text == self.TITLE
+                                                                for w in p.words)]
+                key = next(i for i, p in enumerate(pages) if seed in footer_numbers(p))
+                self.assertEqual(len(starts), versions)
+                self.assertLess(starts[-1], key)
+                for start in starts + [key]:
+                    self.assertEqual(start % 2, 0, f'a part starts on page {start + 1}')
+                blanks = [i for i, p in enumerate(pages) if not p.words]
+                for blank in blanks:
+                    self.assertIn(blank + 1, starts + [key], f'page {blank + 1} is blank')
+
+                self.assertEqual(len(pages), len(sheet_pages))
+                self.assertEqual(blanks, [i for i, p in enumerate(sheet_pages) if not p.words])
+                for index, (page, sheet_page) in enumerate(zip(pages, sheet_pages)):
+                    if page.words:
+                        self.assertEqual(footer_numbers(page),
+                                         sorted(numbers_in(footer_of(sheet_page))),
+                                         f'page {index + 1}')
 
 
 def pdf_text(path):
