@@ -975,17 +975,23 @@ class BrowserParity(SheetCase):
     PDF's are, each with the numbers of the PDF's footer. A one-page sheet in
     every language, either direction, and longer sheets and class sets."""
     TITLE = 'Quiz'
-    # (language, test, count, versions, seed); the seeds are numbers no
-    # exercise, step or footer of these sheets names but the key's.
-    ROWS = ([(language, 3, 20, 1, 60229) for language in ['en'] + LANGUAGES] +
-            [('en', 1, 120, 1, 70321), ('he', 2, 90, 1, 80713), ('ar', 1, 30, 3, 90417),
-             ('en', 2, 50, 3, 91703), ('fa', 3, 70, 2, 60229), ('ja', 1, 12, 4, 70321)])
+    # (language, tests, count, versions, seed, other options); the seeds are
+    # numbers no exercise, step or footer of these sheets names but the key's.
+    ROWS = ([(language, '3', 20, 1, 60229, []) for language in ['en'] + LANGUAGES] +
+            [('en', '1', 120, 1, 70321, []), ('he', '2', 90, 1, 80713, []),
+             ('ar', '1', 30, 3, 90417, []), ('en', '2', 50, 3, 91703, []),
+             ('fa', '3', 70, 2, 60229, []), ('ja', '1', 12, 4, 70321, []),
+             ('hi', '2', 60, 2, 80713, []), ('zh_CN', '2', 100, 2, 90417, []),
+             ('de', '1', 80, 1, 91703, ['--room', 'large', '--paper', 'letter']),
+             ('ko', '1,2,3', 45, 1, 60229, ['--room', 'large']),
+             ('tr', '3', 60, 1, 70321, ['--room', 'small'])])
 
     def test_every_part_starts_on_an_odd_page(self):
-        for language, kind, count, versions, seed in self.ROWS:
-            with self.subTest(language=language, kind=kind, count=count, versions=versions):
-                args = ['--test', str(kind), '--count', str(count), '--versions', str(versions),
-                        '--seed', str(seed), '--title', self.TITLE]
+        for language, tests, count, versions, seed, other in self.ROWS:
+            with self.subTest(language=language, tests=tests, count=count, versions=versions,
+                              other=other):
+                args = ['--test', tests, '--count', str(count), '--versions', str(versions),
+                        '--seed', str(seed), '--title', self.TITLE] + other
                 printed = self.path('printed.pdf')
                 print_in_chromium(self.make('sheet.html', *args, language=language), printed,
                                   self.folder.name)
