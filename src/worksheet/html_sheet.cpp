@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include "i18n/script_faces.h"
+#include "sheet_layout.h"
+#include "sheet_painter.h"
 #include "sheet_wording.h"
 
 namespace quindle::worksheet {
@@ -37,27 +39,6 @@ QString CounterStyle(const NumberScript& digits) {
     }
 }
 
-// A part's footer with the page as generated content: "page %1 of %2"
-// becomes "page " counter(page) " of " counter(pages), in the language's order.
-QString PrintedFooter(const Sheet& sheet, const QString& footer) {
-    const QString pattern = footer + QStringLiteral(" · ") + SheetWording::PageOfPattern();
-    const QString style = CounterStyle(sheet.digits);
-    static const QRegularExpression placeholder(QStringLiteral("%([12])"));
-    QStringList pieces;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(pattern)) {
-        pieces << CssString(pattern.mid(from, match.capturedStart() - from));
-        const QString counter = match.captured(1) == QLatin1String("1") ? QStringLiteral("page")
-                                                                        : QStringLiteral("pages");
-        pieces << (style == QLatin1String("decimal")
-                       ? QStringLiteral("counter(%1)").arg(counter)
-                       : QStringLiteral("counter(%1, %2)").arg(counter, style));
-        from = match.capturedEnd();
-    }
-    pieces << CssString(pattern.mid(from));
-    return pieces.join(QLatin1Char(' '));
-}
-
 // The PDF's faces, in its order, for a browser that has them; Arial and the
 // browser's own sans-serif face where it does not. The page's margin boxes
 // name them too: a browser sets those in its own default (serif) face
@@ -69,13 +50,73 @@ QString FontFamilies() {
     return families.join(QStringLiteral(", ")) + QStringLiteral(", Arial, sans-serif");
 }
 
-// The print pages of one part of the file, named so that each part's pages
-// carry its own footer: a version's without the seed, the key's with it.
-QString NamedPage(const Sheet& sheet, const QString& name, const QString& footer) {
-    return QStringLiteral(
-               "@page %1 { @bottom-center { content: %2; font-family: %3;"
-               " font-size: 8pt; } }\n")
-        .arg(name, PrintedFooter(sheet, footer), FontFamilies());
+// Where the pieces of the HTML print: on the pages the PDF lays the same
+// part out on, each page named, so that the browser breaks where the PDF
+// does and every page's footer counts the pages of its own part, as the
+// PDF's does. A browser in print takes a break to a right-hand page as a
+// plain page break (Chromium does), so the blank page that lets a part
+// start on an odd page is one of the document's own.
+QString PageClass(std::size_t page) {
+    return QStringLiteral("page-%1").arg(page + 1);
+}
+
+// The page rules: each page's name, with its footer in the bottom margin; a
+// blank page has none.
+QString PageRules(const SheetLayout& layout) {
+    QString rules;
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+        const QString name = PageClass(page);
+        rules += QStringLiteral(".%1 { page: %1; }\n").arg(name);
+        if (!layout.pages[page].footer.isEmpty())
+            rules += QStringLiteral(
+                         "@page %1 { @bottom-center { content: %2; font-family: %3;"
+                         " font-size: 8pt; } }\n")
+                         .arg(name, CssString(layout.pages[page].footer), FontFamilies());
+    }
+    return rules;
+}
+
+// The page a part's first entry of `version` prints on, where its heading goes.
+std::size_t FirstPageOf(const SheetLayout& layout, int part, std::size_t version) {
+    for (std::size_t page = 0; page < layout.pages.size(); ++page)
+        if (layout.pages[page].part == part)
+            for (const EntryRun& run : layout.pages[page].runs)
+                if (run.version == version) return page;
+    return 0;
+}
+
+// The blank pages that follow `part`, before the next part's odd page.
+QString BlankPagesAfter(const SheetLayout& layout, int part) {
+    QString html;
+    for (std::size_t page = 1; page < layout.pages.size(); ++page)
+        if (layout.pages[page].part == kBlankPart && layout.pages[page - 1].part == part)
+            html += QStringLiteral("<div class=\"blank-page %1\" aria-hidden=\"true\"></div>\n")
+                        .arg(PageClass(page));
+    return html;
+}
+
+// A version's entries in `part` as lists of `listClass`, one for each page
+// they print on, each in as many columns as the PDF's page sets them.
+template <typename Item>
+QString EntryLists(const Sheet& sheet, const SheetLayout& layout, int part, std::size_t version,
+                   const QString& listClass, const QString& listStyle, Item item) {
+    const std::vector<SheetEntry>& entries = sheet.versions[version].entries;
+    QString html;
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+        if (layout.pages[page].part != part) continue;
+        for (const EntryRun& run : layout.pages[page].runs) {
+            if (run.version != version) continue;
+            const QString start =
+                run.first == 0 ? QString() : QStringLiteral(" start=\"%1\"").arg(run.first + 1);
+            html += QStringLiteral("<ol class=\"%1 %2 columns-%3\"%4%5>\n")
+                        .arg(listClass, PageClass(page), QString::number(run.columns), start,
+                             listStyle);
+            for (std::size_t entry = run.first; entry < run.first + run.count; ++entry)
+                html += item(entries[entry]);
+            html += QStringLiteral("</ol>\n");
+        }
+    }
+    return html;
 }
 
 QString RoomBelowExercise(WorkRoom room) {
@@ -90,30 +131,23 @@ QString RoomBelowExercise(WorkRoom room) {
     return QStringLiteral("1.2em");
 }
 
-QString StyleSheet(const Sheet& sheet, SheetPart part) {
+QString StyleSheet(const Sheet& sheet, const SheetLayout& layout) {
     const QString size =
         sheet.paper == Paper::Letter ? QStringLiteral("letter") : QStringLiteral("A4");
-    const QString firstFooter =
-        part == SheetPart::Key ? sheet.keyFooter : sheet.versions.front().footer;
-    QString pages;
-    if (part != SheetPart::Key)
-        for (std::size_t version = 0; version < sheet.versions.size(); ++version)
-            pages += NamedPage(sheet, QStringLiteral("version-%1").arg(version + 1),
-                               sheet.versions[version].footer) +
-                     QStringLiteral("section.version-%1 { page: version-%1; }\n").arg(version + 1);
-    if (part != SheetPart::Pupils)
-        pages += NamedPage(sheet, QStringLiteral("key"), sheet.keyFooter) +
-                 QStringLiteral("section.answer-key { page: key; }\n");
     // In print the footer stands in every page's bottom margin, with the
     // page's number; the footers after each part are for the screen only,
     // where there are no pages, and would otherwise stand twice on a page.
     // Each version and the key start on a right-hand (odd) page, so that a
-    // double-sided print comes apart in one copy per pupil.
+    // double-sided print comes apart in one copy per pupil: a browser that
+    // honours the break to a right-hand page finds itself there already
+    // after the sheet's own blank page. Each page's share of a list is set
+    // in the PDF page's columns, under a header as tight as the PDF's and
+    // in lines of the faces' own height, or it would not fit on its page.
     // The key is set in columns as in the PDF: its answers are short and
     // one column would take twice the pages. Printed, the text has the PDF's
     // sizes, so that a page holds as much as the PDF's.
     return QStringLiteral(
-               "body { font-family: %3; line-height: 1.4;"
+               "body { font-family: %2; line-height: 1.4;"
                " max-width: 50em; margin: 2em auto; padding: 0 1em; color: #000; background: #fff; "
                "}\n"
                ".fields { display: flex; gap: 2em; }\n"
@@ -127,15 +161,15 @@ QString StyleSheet(const Sheet& sheet, SheetPart part) {
                "ol.exercises { columns: 17em; column-gap: 2em; }\n"
                "ol.answer-key { columns: 2; column-gap: 3em; }\n"
                "ol li { break-inside: avoid; margin-bottom: 1.2em; }\n"
-               "ol.exercises li { margin-bottom: %4; }\n"
+               "ol.exercises li { margin-bottom: %3; }\n"
                "ol.answer-key li { margin-bottom: 0.6em; }\n"
                ".answer-room { display: inline-block; min-width: 7em; border-bottom: 1px solid; }\n"
                ".answer { font-weight: bold; }\n"
                ".steps { display: block; font-size: 0.9em; }\n"
                "footer { font-size: 0.8em; margin-top: 2em; }\n"
-               "@page { size: %1; margin: 18mm;"
-               " @bottom-center { content: %2; font-family: %3; font-size: 8pt; } }\n"
-               "%5"
+               ".blank-page { display: none; }\n"
+               "@page { size: %1; margin: 18mm; }\n"
+               "%4"
                "@media print {\n"
                "  body { max-width: none; margin: 0; padding: 0;"
                " font-size: 11pt; line-height: 1.3; }\n"
@@ -143,12 +177,28 @@ QString StyleSheet(const Sheet& sheet, SheetPart part) {
                "  h2 { font-size: 13pt; }\n"
                "  .steps { font-size: 9.5pt; }\n"
                "  ol.answer-key li { margin-bottom: 2mm; line-height: 1.2; }\n"
+               "  header h1, header p, .exercises-heading h2 { margin: 0; }\n"
+               "  header h1 { margin-bottom: 2mm; }\n"
+               "  .version-name { margin-top: -1mm; }\n"
+               "  .fields { margin: 0 0 5mm; }\n"
+               "  .fields p { padding-top: 0.8em; }\n"
+               "  .example { margin-bottom: 2mm; }\n"
+               "  .exercises-heading { margin: 3mm 0 2mm; }\n"
+               "  ol.exercises { margin: 0; }\n"
+               "  ol.exercises li { line-height: normal; }\n"
+               "  section.answer-key h1 { margin: 0 0 3mm; }\n"
+               "  section.answer-key h2 { margin: 0 0 2mm; }\n"
+               "  section.answer-key h3 { font-size: 11pt; margin: 2mm 0 1.5mm; }\n"
+               "  ol.answer-key { margin: 0; }\n"
                "  section.version + section.version, section.answer-key { break-before: page;"
                " break-before: recto; page-break-before: always; }\n"
                "  footer { display: none; }\n"
+               "  .blank-page { display: block; height: 1px; }\n"
+               "  ol.columns-1 { columns: 1; }\n"
+               "  ol.columns-2 { columns: 2; }\n"
+               "  ol.columns-3 { columns: 3; }\n"
                "}\n")
-        .arg(size, PrintedFooter(sheet, firstFooter), FontFamilies(),
-             RoomBelowExercise(sheet.room), pages);
+        .arg(size, FontFamilies(), RoomBelowExercise(sheet.room), PageRules(layout));
 }
 
 QString Footer(const QString& footer) {
@@ -163,11 +213,15 @@ QString ListStyle(const Sheet& sheet) {
                : QStringLiteral(" style=\"list-style-type: %1\"").arg(style);
 }
 
-QString PupilPages(const Sheet& sheet, std::size_t index) {
+QString PupilPages(const Sheet& sheet, const SheetLayout& layout, std::size_t index) {
     const SheetVersion& version = sheet.versions[index];
+    const int part = static_cast<int>(index);
     const QString id = QString::number(index + 1);
-    QString html = QStringLiteral("<section class=\"version version-%1\">\n<header>\n<h1>%2</h1>\n")
-                       .arg(id, sheet.title.toHtmlEscaped());
+    const QString first = PageClass(FirstPageOf(layout, part, index));
+    QString html =
+        QStringLiteral(
+            "<section class=\"version version-%1\">\n<header class=\"%3\">\n<h1>%2</h1>\n")
+            .arg(id, sheet.title.toHtmlEscaped(), first);
     if (!version.name.isEmpty())
         html +=
             QStringLiteral("<p class=\"version-name\">%1</p>\n").arg(version.name.toHtmlEscaped());
@@ -181,35 +235,43 @@ QString PupilPages(const Sheet& sheet, std::size_t index) {
     html +=
         QStringLiteral(
             "</header>\n<main>\n<section class=\"exercises\" aria-labelledby=\"exercises-%1\">\n"
-            "<div class=\"exercises-heading\"><h2 id=\"exercises-%1\">%2</h2>"
-            "<p class=\"score\">%3 <span class=\"score-line\"></span> %4</p></div>\n"
-            "<ol class=\"exercises\"%5>\n")
+            "<div class=\"exercises-heading %5\"><h2 id=\"exercises-%1\">%2</h2>"
+            "<p class=\"score\">%3 <span class=\"score-line\"></span> %4</p></div>\n")
             .arg(id, sheet.exercisesHeading.toHtmlEscaped(), sheet.scoreLabel.toHtmlEscaped(),
-                 sheet.scoreTotal.toHtmlEscaped(), ListStyle(sheet));
-    for (const SheetEntry& entry : version.entries)
-        html +=
-            QStringLiteral("<li>%1 <span class=\"answer-room\" aria-hidden=\"true\"></span></li>\n")
-                .arg(entry.exercise.toHtmlEscaped());
-    return html + QStringLiteral("</ol>\n</section>\n</main>\n") + Footer(version.footer) +
-           QStringLiteral("</section>\n");
+                 sheet.scoreTotal.toHtmlEscaped(), first);
+    html += EntryLists(sheet, layout, part, index, QStringLiteral("exercises"), ListStyle(sheet),
+                       [](const SheetEntry& entry) {
+                           return QStringLiteral(
+                                      "<li>%1 <span class=\"answer-room\" "
+                                      "aria-hidden=\"true\"></span></li>\n")
+                               .arg(entry.exercise.toHtmlEscaped());
+                       });
+    return html + QStringLiteral("</section>\n</main>\n") + Footer(version.footer) +
+           BlankPagesAfter(layout, part) + QStringLiteral("</section>\n");
 }
 
-QString AnswerKey(const Sheet& sheet, bool alone) {
+QString AnswerKey(const Sheet& sheet, const SheetLayout& layout, bool alone) {
+    const QString first = PageClass(FirstPageOf(layout, kKeyPart, 0));
     QString html =
         QStringLiteral("<section class=\"answer-key\" aria-labelledby=\"answer-key\">\n");
-    if (alone) html += QStringLiteral("<h1>%1</h1>\n").arg(sheet.title.toHtmlEscaped());
-    html += QStringLiteral("<h2 id=\"answer-key\">%1</h2>\n")
-                .arg(sheet.answerKeyHeading.toHtmlEscaped());
-    for (const SheetVersion& version : sheet.versions) {
+    if (alone)
+        html +=
+            QStringLiteral("<h1 class=\"%1\">%2</h1>\n").arg(first, sheet.title.toHtmlEscaped());
+    html += QStringLiteral("<h2 id=\"answer-key\" class=\"%1\">%2</h2>\n")
+                .arg(first, sheet.answerKeyHeading.toHtmlEscaped());
+    for (std::size_t index = 0; index < sheet.versions.size(); ++index) {
+        const SheetVersion& version = sheet.versions[index];
         if (!version.keyName.isEmpty())
-            html += QStringLiteral("<h3>%1</h3>\n").arg(version.keyName.toHtmlEscaped());
-        html += QStringLiteral("<ol class=\"answer-key\"%1>\n").arg(ListStyle(sheet));
-        for (const SheetEntry& entry : version.entries)
-            html +=
-                QStringLiteral(
-                    "<li><span class=\"answer\">%1</span> <span class=\"steps\">%2</span></li>\n")
-                    .arg(entry.answer.toHtmlEscaped(), entry.steps.toHtmlEscaped());
-        html += QStringLiteral("</ol>\n");
+            html += QStringLiteral("<h3 class=\"%1\">%2</h3>\n")
+                        .arg(PageClass(FirstPageOf(layout, kKeyPart, index)),
+                             version.keyName.toHtmlEscaped());
+        html += EntryLists(sheet, layout, kKeyPart, index, QStringLiteral("answer-key"),
+                           ListStyle(sheet), [](const SheetEntry& entry) {
+                               return QStringLiteral(
+                                          "<li><span class=\"answer\">%1</span> <span "
+                                          "class=\"steps\">%2</span></li>\n")
+                                   .arg(entry.answer.toHtmlEscaped(), entry.steps.toHtmlEscaped());
+                           });
     }
     return html + Footer(sheet.keyFooter) + QStringLiteral("</section>\n");
 }
@@ -221,6 +283,7 @@ QString SheetHtml(const Sheet& sheet) {
 }
 
 QString SheetHtml(const Sheet& sheet, SheetPart part) {
+    const SheetLayout layout = LayOutAsPdf(sheet, part);
     const QString direction =
         sheet.direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
     QString html = QStringLiteral(
@@ -230,11 +293,11 @@ QString SheetHtml(const Sheet& sheet, SheetPart part) {
                        "<meta name=\"generator\" content=\"Quindle %3\">\n"
                        "<title>%4</title>\n<style>\n%5</style>\n</head>\n<body>\n")
                        .arg(sheet.language, direction, QStringLiteral(QUINDLE_VERSION),
-                            sheet.title.toHtmlEscaped(), StyleSheet(sheet, part));
+                            sheet.title.toHtmlEscaped(), StyleSheet(sheet, layout));
     if (part != SheetPart::Key)
         for (std::size_t version = 0; version < sheet.versions.size(); ++version)
-            html += PupilPages(sheet, version);
-    if (part != SheetPart::Pupils) html += AnswerKey(sheet, part == SheetPart::Key);
+            html += PupilPages(sheet, layout, version);
+    if (part != SheetPart::Pupils) html += AnswerKey(sheet, layout, part == SheetPart::Key);
     return html + QStringLiteral("</body>\n</html>\n");
 }
 

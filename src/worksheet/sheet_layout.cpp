@@ -252,7 +252,21 @@ std::vector<std::size_t> RowsPerPage(const Placer& placer, const std::vector<Pla
 // answer's line beside the widest exercise leaves room for one column only,
 // two columns are set, and an exercise too wide for its line beside it has
 // the line under it.
-void PlaceGrid(Placer& placer, const std::vector<Cell>& cells, const Grid& grid) {
+// Notes that the page being filled holds the cells from `first` on, `count`
+// of them, of `version`, extending the page's last run where it goes on.
+void NoteRun(Placer& placer, std::size_t version, std::size_t first, std::size_t count,
+             int columns) {
+    std::vector<EntryRun>& runs = placer.layout.pages.back().runs;
+    if (!runs.empty() && runs.back().version == version &&
+        runs.back().first + runs.back().count == first) {
+        runs.back().count += count;
+        return;
+    }
+    runs.push_back({version, first, count, columns});
+}
+
+void PlaceGrid(Placer& placer, const std::vector<Cell>& cells, const Grid& grid,
+               std::size_t version) {
     const QRectF& content = placer.layout.content;
     qreal labelWidth = 0, firstWidth = 0, secondWidth = 0;
     // Each text is measured once: its width on one line decides its height.
@@ -314,6 +328,7 @@ void PlaceGrid(Placer& placer, const std::vector<Cell>& cells, const Grid& grid)
             const PlannedRow& row = rows[next];
             const qreal top = placer.Take(row.height);
             const std::size_t firstCell = next * static_cast<std::size_t>(columns);
+            NoteRun(placer, version, firstCell, row.cells.size(), columns);
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
                 const Cell& cell = cells[firstCell + c];
                 const PlannedCell& planned = row.cells[c];
@@ -358,6 +373,7 @@ void PlaceFooters(Placer& placer, const Sheet& sheet, qreal height) {
                              SheetWording::PageOf(static_cast<std::int32_t>(number),
                                                   static_cast<std::int32_t>(count), sheet.digits);
         const QStringList lines = placer.Lines(FontRole::Footer, content.width(), text);
+        pages[page].footer = text;
         pages[page].blocks.push_back(
             {false, QRectF(content.left(), content.bottom() - height, content.width(), height),
              text, FontRole::Footer, lines, placer.LineOf(FontRole::Footer).ascent,
@@ -474,7 +490,8 @@ qreal WorkRoomLines(WorkRoom room) {
 
 // A version's pages: the title, the pupil's fields, what each test asks,
 // the score box and the exercises.
-void PlacePupilPages(Placer& placer, const Sheet& sheet, const SheetVersion& version) {
+void PlacePupilPages(Placer& placer, const Sheet& sheet, std::size_t index) {
+    const SheetVersion& version = sheet.versions[index];
     const qreal line = placer.LineHeight(FontRole::Body);
     placer.Paragraph(FontRole::Title, sheet.title);
     if (!version.name.isEmpty()) placer.Paragraph(FontRole::Body, version.name);
@@ -493,7 +510,7 @@ void PlacePupilPages(Placer& placer, const Sheet& sheet, const SheetVersion& ver
     for (std::size_t i = 0; i < version.entries.size(); ++i)
         cells.push_back({Label(i, sheet.digits), version.entries[i].exercise, {}});
     PlaceGrid(placer, cells,
-              {FontRole::Body, FontRole::Body, true, line * WorkRoomLines(sheet.room), 1});
+              {FontRole::Body, FontRole::Body, true, line * WorkRoomLines(sheet.room), 1}, index);
 }
 
 // The key: each version's answers with their steps under the version's
@@ -505,7 +522,8 @@ void PlaceKey(Placer& placer, const Sheet& sheet, bool alone) {
     }
     placer.Paragraph(FontRole::Heading, sheet.answerKeyHeading);
     placer.Skip(placer.Mm(2));
-    for (const SheetVersion& version : sheet.versions) {
+    for (std::size_t index = 0; index < sheet.versions.size(); ++index) {
+        const SheetVersion& version = sheet.versions[index];
         if (!version.keyName.isEmpty()) {
             placer.Skip(placer.Mm(2));
             placer.Paragraph(FontRole::Answer, version.keyName);
@@ -515,7 +533,8 @@ void PlaceKey(Placer& placer, const Sheet& sheet, bool alone) {
         for (std::size_t i = 0; i < version.entries.size(); ++i)
             cells.push_back(
                 {Label(i, sheet.digits), version.entries[i].answer, version.entries[i].steps});
-        PlaceGrid(placer, cells, {FontRole::Answer, FontRole::Steps, false, placer.Mm(2.5), 2});
+        PlaceGrid(placer, cells, {FontRole::Answer, FontRole::Steps, false, placer.Mm(2.5), 2},
+                  index);
     }
 }
 
@@ -544,7 +563,7 @@ SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF p
     if (part != SheetPart::Key)
         for (std::size_t version = 0; version < sheet.versions.size(); ++version) {
             placer.StartPart(static_cast<int>(version));
-            PlacePupilPages(placer, sheet, sheet.versions[version]);
+            PlacePupilPages(placer, sheet, version);
         }
     if (part != SheetPart::Pupils) {
         placer.StartPart(kKeyPart);

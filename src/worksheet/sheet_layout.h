@@ -35,9 +35,21 @@ struct Block {
 inline constexpr int kKeyPart = -1;
 inline constexpr int kBlankPart = -2;
 
+// A run of one version's exercises (or of their answers) on a page, as the
+// grid set them: what the HTML form needs to break its lists where the PDF
+// breaks its pages.
+struct EntryRun {
+    std::size_t version = 0;
+    std::size_t first = 0;  // the first entry's index in the version
+    std::size_t count = 0;
+    int columns = 1;
+};
+
 struct PageBlocks {
     std::vector<Block> blocks;
     int part = 0;
+    std::vector<EntryRun> runs;
+    QString footer;  // the footer's text with the page; empty on a blank page
 };
 
 struct SheetLayout {

@@ -53,13 +53,16 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
     }
 }
 
-SheetLayout LayOutForPreview(const Sheet& sheet) {
-    // Measured for the PDF writer, so that the preview wraps as the file will.
+SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part) {
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);
     QPdfWriter metrics(&scratch);
     metrics.setResolution(1200);
-    return LayOutSheet(sheet, metrics, PageSizeOf(sheet.paper).sizePixels(1200));
+    return LayOutSheet(sheet, metrics, PageSizeOf(sheet.paper).sizePixels(1200), part);
+}
+
+SheetLayout LayOutForPreview(const Sheet& sheet) {
+    return LayOutAsPdf(sheet, sheet.OwnPart());
 }
 
 QImage PreviewOfPage(const SheetLayout& layout, std::size_t index, Qt::LayoutDirection direction,

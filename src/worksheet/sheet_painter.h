@@ -19,6 +19,10 @@ std::vector<Block> PlacedBlocks(const SheetLayout& layout, std::size_t index,
 void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
                Qt::LayoutDirection direction);
 
+// The pages of `part` of the sheet as the PDF writer lays them out, for
+// what is drawn or printed elsewhere to fall on the same pages.
+SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part);
+
 // The sheet's pages for a preview, measured as the PDF writer measures them,
 // so that the preview wraps as the file will.
 SheetLayout LayOutForPreview(const Sheet& sheet);

@@ -313,6 +313,7 @@ class SheetReader(html.parser.HTMLParser):
         self.attributes = []
         self.tags = []
         self.list = None
+        self.list_styles = []
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -322,7 +323,9 @@ class SheetReader(html.parser.HTMLParser):
             self.lang = attrs.get('lang')
             self.dir = attrs.get('dir')
         if tag == 'ol':
-            self.list = attrs.get('class')
+            # A list's first class names it; the others place it on its printed page.
+            self.list = (attrs.get('class') or '').split(' ')[0]
+            self.list_styles.append(attrs.get('style') or '')
         if tag == 'li':
             if self.list == 'exercises':
                 self.exercises.append('')
@@ -348,6 +351,14 @@ class SheetReader(html.parser.HTMLParser):
             self.steps.append(data)
         elif tag == 'li' and self.list == 'exercises':
             self.exercises[-1] += data
+
+
+def page_footers(style):
+    """The pages the HTML prints on, in order, as its page rules name them:
+    each page's footer, or None for a page left blank."""
+    names = re.findall(r'\.(page-\d+) \{ page: \1; \}', style)
+    footers = dict(re.findall(r'@page (page-\d+) \{ @bottom-center \{ content: "([^"]*)";', style))
+    return [footers.get(name) for name in names]
 
 
 def read_html(path):
@@ -743,7 +754,13 @@ class Languages(SheetCase):
                                      [a.replace('%', '') for q, a in expected])
                     self.assertEqual(bool(OWN_DIGITS.search(''.join(sheet.body))), own)
                     self.assertEqual(bool(re.search('[0-9]', ''.join(sheet.body))), not own)
-                    self.assertEqual('arabic-indic' in sheet.style, own)
+                    # The printed footers and the lists' numbers too.
+                    footers = ''.join(f for f in page_footers(sheet.style) if f)
+                    self.assertEqual(bool(OWN_DIGITS.search(footers)), own)
+                    self.assertEqual(bool(re.search('[0-9]', footers)), not own)
+                    self.assertTrue(sheet.list_styles)
+                    for list_style in sheet.list_styles:
+                        self.assertEqual('arabic-indic' in list_style, own)
 
     PAPERS = [
         (None, None, 'A4'), ('en_US.UTF-8', None, 'letter'), ('fr_CA.UTF-8', None, 'letter'),
@@ -914,21 +931,31 @@ class BrowserPrint(SheetCase):
                 # The footer: once on every page, in the bottom margin, with
                 # the page's number and the count of pages; the seed on the
                 # key's pages only, as in the PDF.
-                # The PDF's pupil footer without its page and count of pages.
+                # The PDF's pupil footer without its page and count of pages;
+                # the pupils' pages are counted apart from the key's, and a
+                # page left blank before the key has no footer.
+                pupil_pages = len([p for p in sheet_pages[:sheet_key_page] if p.words])
                 pupil_footer = numbers_in(footer_of(sheet_pages[0]))
-                for number in (1, len([p for p in sheet_pages[:sheet_key_page] if p.words])):
+                for number in (1, pupil_pages):
                     pupil_footer.remove(number)
                 self.assertNotIn(seed, pupil_footer)
+                self.assertEqual(key_page % 2, 0, f'the key starts on page {key_page + 1}')
                 for index, printed_page in enumerate(pages):
                     where = f'page {index + 1}'
                     bottom = [w for w in printed_page.words
                               if w.y_min > printed_page.height - MARGIN - SLACK]
                     body = [w for w in printed_page.words if w not in bottom]
                     found = numbers_in(' '.join(w.text for w in bottom))
+                    if pupil_pages <= index < key_page:
+                        self.assertEqual(printed_page.words, [], where)
+                        continue
                     self.assertEqual(found.count(seed), 1 if index >= key_page else 0, where)
                     if index < key_page:
                         self.assertEqual(sorted(found),
-                                         sorted(pupil_footer + [index + 1, len(pages)]), where)
+                                         sorted(pupil_footer + [index + 1, pupil_pages]), where)
+                    else:
+                        self.assertTrue({index - key_page + 1, len(pages) - key_page}
+                                        <= set(found), where)
                     self.assertNotIn(seed, numbers_in(' '.join(w.text for w in body)), where)
 
                 # The title starts at the leading margin: the right one in Arabic and Hebrew.
@@ -938,6 +965,62 @@ class BrowserPrint(SheetCase):
                                            pages[0].width - MARGIN, delta=1)
                 else:
                     self.assertAlmostEqual(min(w.x_min for w in title), MARGIN, delta=1)
+
+
+class BrowserParity(SheetCase):
+    """Printed double-sided from a browser that takes a break to a right-hand
+    page as a plain page break (Chromium), the HTML still starts each version
+    and the key on an odd page, with a blank page of its own before it where
+    needed, and prints exactly the PDF's pages: as many, blank where the
+    PDF's are, each with the numbers of the PDF's footer. A one-page sheet in
+    every language, either direction, and longer sheets and class sets."""
+    TITLE = 'Quiz'
+    # (language, tests, count, versions, seed, other options); the seeds are
+    # numbers no exercise, step or footer of these sheets names but the key's.
+    ROWS = ([(language, '3', 20, 1, 60229, []) for language in ['en'] + LANGUAGES] +
+            [('en', '1', 120, 1, 70321, []), ('he', '2', 90, 1, 80713, []),
+             ('ar', '1', 30, 3, 90417, []), ('en', '2', 50, 3, 91703, []),
+             ('fa', '3', 70, 2, 60229, []), ('ja', '1', 12, 4, 70321, []),
+             ('hi', '2', 60, 2, 80713, []), ('zh_CN', '2', 100, 2, 90417, []),
+             ('de', '1', 80, 1, 91703, ['--room', 'large', '--paper', 'letter']),
+             ('ko', '1,2,3', 45, 1, 60229, ['--room', 'large']),
+             ('tr', '3', 60, 1, 70321, ['--room', 'small'])])
+
+    def test_every_part_starts_on_an_odd_page(self):
+        for language, tests, count, versions, seed, other in self.ROWS:
+            with self.subTest(language=language, tests=tests, count=count, versions=versions,
+                              other=other):
+                args = ['--test', tests, '--count', str(count), '--versions', str(versions),
+                        '--seed', str(seed), '--title', self.TITLE] + other
+                printed = self.path('printed.pdf')
+                print_in_chromium(self.make('sheet.html', *args, language=language), printed,
+                                  self.folder.name)
+                pages = read_pdf(printed)
+                sheet_pages = read_pdf(self.make('sheet.pdf', *args, language=language))
+
+                def footer_numbers(page):
+                    return sorted(numbers_in(' '.join(
+                        w.text for w in page.words if w.y_min > page.height - MARGIN - SLACK)))
+
+                # Each version's first page carries the title, the key's the seed.
+                starts = [i for i, p in enumerate(pages) if any(w.text == self.TITLE
+                                                                for w in p.words)]
+                key = next(i for i, p in enumerate(pages) if seed in footer_numbers(p))
+                self.assertEqual(len(starts), versions)
+                self.assertLess(starts[-1], key)
+                for start in starts + [key]:
+                    self.assertEqual(start % 2, 0, f'a part starts on page {start + 1}')
+                blanks = [i for i, p in enumerate(pages) if not p.words]
+                for blank in blanks:
+                    self.assertIn(blank + 1, starts + [key], f'page {blank + 1} is blank')
+
+                self.assertEqual(len(pages), len(sheet_pages))
+                self.assertEqual(blanks, [i for i, p in enumerate(sheet_pages) if not p.words])
+                for index, (page, sheet_page) in enumerate(zip(pages, sheet_pages)):
+                    if page.words:
+                        self.assertEqual(footer_numbers(page),
+                                         sorted(numbers_in(footer_of(sheet_page))),
+                                         f'page {index + 1}')
 
 
 def pdf_text(path):
@@ -1108,14 +1191,12 @@ class ClassSet(SheetCase):
                 print_rules = sheet.style[sheet.style.index('@media print'):]
                 self.assertRegex(print_rules, r'section\.version \+ section\.version, '
                                               r'section\.answer-key \{[^}]*break-before: recto')
-                for version in range(1, versions + 1):
-                    rule = re.search(rf'@page version-{version} \{{[^}}]*content: ([^;]*);',
-                                     sheet.style).group(1)
-                    self.assertNotIn('Seed', rule)
-                    if versions > 1:
-                        self.assertIn(f'Version {version} of {versions}', rule)
-                key_rule = re.search(r'@page key \{[^}]*content: ([^;]*);', sheet.style).group(1)
-                self.assertIn(f'"Seed {seed} · ', key_rule)
+                # The HTML prints on the PDF's pages, with the PDF's footer on
+                # each and its blank pages, whose parts the PDF's checks read.
+                pdf = self.make('set.pdf', '--test', tests, '--count', str(count), '--versions',
+                                str(versions), '--seed', str(seed))
+                self.assertEqual([f and ' '.join(f.split()) for f in page_footers(sheet.style)],
+                                 [footer_of(p) if p.words else None for p in read_pdf(pdf)])
 
     def test_mixed_sheets_describe_each_test(self):
         descriptions = {}

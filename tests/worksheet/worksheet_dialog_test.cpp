@@ -443,7 +443,7 @@ private slots:
         QVERIFY(sheet.contains("Mixed percentage exercises"));
         QVERIFY(!sheet.contains("class=\"answer-key\"") && !sheet.contains("Seed 7"));
         QVERIFY(sheet.contains("ol.exercises li { margin-bottom: 6em; }"));
-        QCOMPARE(answers.count("<h3>"), 3);
+        QCOMPARE(answers.count("<h3"), 3);
         QVERIFY(answers.contains("Seed 7"));
         // The last test chosen stays: a sheet has at least one.
         ChooseTests(dialog, QStringLiteral("3"));
