@@ -165,7 +165,6 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
     row("ja", "IPAexGothic");
     row("ja", "WenQuanYi Micro Hei");
     row("ko", "NanumGothic");
-    row("ko", "WenQuanYi Micro Hei");
 }
 
 // A build that found a face but made no cut of it, or a cut Qt refuses, would

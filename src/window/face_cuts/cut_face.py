@@ -17,11 +17,14 @@ TEXT_FILE is a Qt Linguist file (.ts) whose translations are taken, or a
 plain UTF-8 file whose every character is taken.
 """
 
+import io
 import sys
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.sfnt import SFNTReader, SFNTWriter
+from fontTools.ttLib.ttFont import sortedTagList
 
 # The name records that say which family and face this is; the copyright,
 # licence and vendor records stay as the face has them.
@@ -93,7 +96,28 @@ def main(argv):
     cutter.populate(unicodes=unicodes)
     cutter.subset(font)
     rename(font, family)
-    font.save(output, reorderTables=True)
+    save_glyphs_last(font, output)
+
+
+def save_glyphs_last(font, output):
+    """Writes the outlines after every other table. Qt and fontconfig read
+    the small tables (character map, metrics, names, layout) as soon as the
+    cut is loaded, and each read maps the 64 KiB around it: together at the
+    front of the file they take one or two such reads, not one at each end of
+    the outlines."""
+    # fontTools compiles the tables in the order their sizes and offsets
+    # depend on each other; only their places in the file change here.
+    compiled = io.BytesIO()
+    font.save(compiled, reorderTables=True)
+    compiled.seek(0)
+    reader = SFNTReader(compiled)
+    tags = sortedTagList(reader.keys())
+    order = [tag for tag in tags if tag != "glyf"] + [tag for tag in tags if tag == "glyf"]
+    with open(output, "wb") as file:
+        writer = SFNTWriter(file, len(order), reader.sfntVersion)
+        for tag in order:
+            writer[tag] = reader[tag]
+        writer.close()
 
 
 if __name__ == "__main__":
