@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QResource>
 #include <QSet>
 
 namespace quindle {
@@ -28,15 +27,10 @@ qsizetype IndexOfWholeFace(const FaceCut& cut, const QStringList& faces) {
     return -1;
 }
 
-// Handed over in place: the resource is compiled in uncompressed, so Qt and
-// FreeType read the glyphs from the program's own mapped file, and only the
-// pages they touch become resident.
+// Handed over in place, so that Qt and FreeType read the glyphs from the
+// program's own mapped file and only the pages they touch become resident.
 bool Load(const FaceCut& cut) {
-    const QResource resource(QString::fromLatin1(cut.resource));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return false;
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                    static_cast<qsizetype>(resource.size()));
+    const QByteArray data = QByteArray::fromRawData(cut.data, cut.end - cut.data);
     return QFontDatabase::addApplicationFontFromData(data) != -1;
 }
 
@@ -49,10 +43,10 @@ QSet<QString>& LoadedFamilies() {
 }  // namespace
 
 void LoadFaceCut(QLocale::Language language) {
-    static QSet<QString> tried;
+    static QSet<const char*> tried;
     for (const FaceCut* cut = kFaceCuts; cut->language; ++cut) {
-        if (!Serves(*cut, language) || tried.contains(QLatin1String(cut->resource))) continue;
-        tried.insert(QLatin1String(cut->resource));
+        if (!Serves(*cut, language) || tried.contains(cut->data)) continue;
+        tried.insert(cut->data);
         const QString family = QString::fromLatin1(cut->family);
         if (Load(*cut)) LoadedFamilies().insert(family);
     }

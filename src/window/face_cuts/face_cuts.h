@@ -27,12 +27,13 @@ namespace detail {
 
 // One face of a cut: the language as the translation files name it, the
 // names of the family it was cut from (UTF-8, one a line, the English first),
-// the cut's own family and its resource.
+// the cut's own family and its font file, compiled in from `data` to `end`.
 struct FaceCut {
     const char* language;
     const char* faceNames;
     const char* family;
-    const char* resource;
+    const char* data;
+    const char* end;
 };
 
 // Ends with an entry of null pointers.
