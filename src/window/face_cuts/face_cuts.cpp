@@ -34,7 +34,7 @@ bool Load(const FaceCut& cut) {
     return QFontDatabase::addApplicationFontFromData(data) != -1;
 }
 
-// The families whose every face Qt has been given.
+// The families of the cuts Qt has taken.
 QSet<QString>& LoadedFamilies() {
     static QSet<QString> loaded;
     return loaded;
