@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "face_cuts.h"
 #include "fallback_faces.h"
 #include "i18n/script_faces.h"
 #include "marks_face.h"
@@ -39,8 +40,9 @@ constexpr int kFontPixelHeight = 17;
 // than one family, before it needs any of them. With one family it asks only
 // when a character is missing, which Latin, Cyrillic and Hebrew never are.
 ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
-    const QStringList faces = ScriptFaces(QLocale().language());
-    DeclareFallbackFaces(WithMarksFace(faces, QLocale().language()));
+    const QLocale::Language language = QLocale().language();
+    const QStringList faces = WithFaceCut(ScriptFaces(language), language);
+    DeclareFallbackFaces(WithMarksFace(faces, language));
     QFont controls;
     controls.setFamily(faces.first());
     controls.setPixelSize(kFontPixelHeight);

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLocale>
 
+#include "face_cuts.h"
 #include "fallback_faces.h"
 #include "i18n/script_faces.h"
 #include "marks_face.h"
@@ -45,14 +46,21 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
 // translation the scripts that face lacks come from the controls' faces, in the
 // language's order, so that Japanese kanji are not drawn in WenQuanYi's Chinese
 // forms; English keeps the desktop's fallbacks.
+//
+// In Chinese, Japanese and Korean the desktop's face is often the language's
+// own, whose cut then comes first (face_cuts.h): the same glyphs, from a file
+// a start-up reads a few pages of. The cuts go to Qt before it first reads
+// the installed faces, which it would read again for a face added later.
 void TrainerApplication::NameTheDesktopFace(bool translated) {
+    const QLocale::Language language = QLocale().language();
+    if (translated) LoadFaceCut(language);
     QFont desktop = font();
-    const QString face = QFontInfo(desktop).family();
+    QStringList faces = {QFontInfo(desktop).family()};
     if (translated) {
-        const QLocale::Language language = QLocale().language();
-        DeclareFallbackFaces(WithMarksFace(DesktopFaceFirst(face, language), language));
+        faces = WithFaceCut(DesktopFaceFirst(faces.first(), language), language);
+        DeclareFallbackFaces(WithMarksFace(faces, language));
     }
-    desktop.setFamilies({face});
+    desktop.setFamilies({faces.first()});
     setFont(desktop);
 }
 

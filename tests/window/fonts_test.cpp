@@ -18,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <set>
 
+#include "face_cuts.h"
 #include "i18n/language_choice.h"
 #include "i18n/number_script.h"
 #include "marks_face.h"
@@ -163,11 +164,15 @@ void FontsTest::controlsDrawEachScriptInItsFittedFace() {
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
+    // The face itself, or the build's cut of it for the language, which holds
+    // the same glyphs for the characters the trainer shows.
+    const QString cut = quindle::FaceCutFamily(QLocale().language(), face);
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i).isSpace()) continue;
         const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
         QVERIFY(!runs.isEmpty());
-        QVERIFY2(runs.first().rawFont().familyName() == face,
+        const QString family = runs.first().rawFont().familyName();
+        QVERIFY2(family == face || (!cut.isEmpty() && family == cut),
                  qPrintable(QString(text.at(i)) + QStringLiteral(" in ") +
                             runs.first().rawFont().familyName()));
     }

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include "face_cuts.h"
 #include "marks_face.h"
 #include "trainer_application.h"
 #include "window_fixture.h"
@@ -103,8 +104,11 @@ void StartupTest::menusDrawTheLanguagesScriptInItsFace() {
                              QFontInfo(QFont()).family());
                     continue;
                 }
+                // The face itself, or the build's cut of it, which holds the
+                // same glyphs for the characters the trainer shows.
                 const QString family = layout.glyphRuns(i, 1).value(0).rawFont().familyName();
-                QVERIFY2(family == wanted,
+                QVERIFY2(family == wanted ||
+                             family == quindle::FaceCutFamily(QLocale().language(), wanted),
                          qPrintable(text.at(i) + QStringLiteral(" in ") + family));
             }
         }

@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""Cuts a face down to the characters the trainer shows in one language.
+
+A start-up in Chinese, Japanese or Korean draws some forty characters of a
+face of five or six megabytes. Each glyph it reads maps the 64 KiB around it,
+and the glyphs of a whole face lie far apart, so nearly all of the file ends
+up resident. The cut holds the same glyphs, outlines, hints and metrics for
+the characters the trainer may draw without the user typing: the texts of its
+translation, Qt's own texts it shows (context menu, message boxes, dialogs),
+printable ASCII, and the characters FreeType's auto-hinter measures the face
+from. Those last keep the hinting, and so every pixel, as the full face has
+them. The cut goes by a family name of its own, so the full face still
+follows it for any other character.
+
+Usage: cut_face.py FACE INDEX FAMILY OUTPUT TEXT_FILE...
+TEXT_FILE is a Qt Linguist file (.ts) whose translations are taken, or a
+plain UTF-8 file whose every character is taken.
+"""
+
+import io
+import sys
+import xml.etree.ElementTree as ElementTree
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+from fontTools.ttLib.sfnt import SFNTReader, SFNTWriter
+from fontTools.ttLib.ttFont import sortedTagList
+
+# The name records that say which family and face this is; the copyright,
+# licence and vendor records stay as the face has them.
+FAMILY_NAME_IDS = (1, 3, 4, 6, 16, 17, 21, 22)
+
+
+def translated_characters(path):
+    characters = set()
+    for element in ElementTree.parse(path).iter():
+        if element.tag not in ("translation", "numerusform"):
+            continue
+        if element.tag == "translation" and element.get("type") in ("obsolete", "vanished"):
+            continue
+        characters.update("".join(element.itertext()))
+    return characters
+
+
+def text_characters(path):
+    if path.endswith(".ts"):
+        return translated_characters(path)
+    with open(path, encoding="utf-8") as text:
+        return {c for c in text.read() if c not in "\n\r\t"}
+
+
+def rename(font, family):
+    """Names the cut `family` in every record that names the face, and in no
+    other language, so that fontconfig and Qt know it by that name alone."""
+    table = font["name"]
+    style = table.getDebugName(2) or "Regular"
+    table.names = [record for record in table.names if record.nameID not in FAMILY_NAME_IDS]
+    postscript = (family + "-" + style).replace(" ", "")
+    for name_id, text in ((1, family), (3, postscript), (4, family + " " + style), (6, postscript)):
+        table.setName(text, name_id, 3, 1, 0x409)
+    table.setName(style, 2, 3, 1, 0x409)
+
+
+def main(argv):
+    if len(argv) < 6:
+        sys.exit(__doc__)
+    face, index, family, output = argv[1], int(argv[2]), argv[3], argv[4]
+    wanted = {chr(c) for c in range(0x20, 0x7F)}
+    for path in argv[5:]:
+        wanted |= text_characters(path)
+
+    options = subset.Options()
+    options.font_number = index
+    # Everything the renderer reads stays as it is: the hinting programs and
+    # tables, the OpenType features a text is shaped with unasked (fontTools'
+    # default list; alternates such as old or traditional forms go), the
+    # metrics tables and the ranges Qt and fontconfig read the scripts of the
+    # face from. The font editor's sources of the hints (VTT's TSI tables)
+    # and the signature go, as no renderer reads them.
+    options.hinting = True
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.name_legacy = True
+    options.notdef_outline = True
+    options.recalc_bounds = False
+    options.recalc_timestamp = False
+    options.prune_unicode_ranges = False
+    options.drop_tables = ["DSIG", "TSI0", "TSI1", "TSI2", "TSI3", "TSI5", "TSIB", "TSIC", "TSID",
+                           "TSIJ", "TSIP", "TSIS", "TSIV"]
+    options.passthrough_tables = True
+
+    font = TTFont(face, fontNumber=index, recalcBBoxes=False, recalcTimestamp=False, lazy=False)
+    present = set(font.getBestCmap())
+    unicodes = sorted(ord(c) for c in wanted if ord(c) in present)
+    cutter = subset.Subsetter(options)
+    cutter.populate(unicodes=unicodes)
+    cutter.subset(font)
+    rename(font, family)
+    save_glyphs_last(font, output)
+
+
+def save_glyphs_last(font, output):
+    """Writes the outlines after every other table. Qt and fontconfig read
+    the small tables (character map, metrics, names, layout) as soon as the
+    cut is loaded, and each read maps the 64 KiB around it: together at the
+    front of the file they take one or two such reads, not one at each end of
+    the outlines."""
+    # fontTools compiles the tables in the order their sizes and offsets
+    # depend on each other; only their places in the file change here.
+    compiled = io.BytesIO()
+    font.save(compiled, reorderTables=True)
+    compiled.seek(0)
+    reader = SFNTReader(compiled)
+    tags = sortedTagList(reader.keys())
+    order = [tag for tag in tags if tag != "glyf"] + [tag for tag in tags if tag == "glyf"]
+    with open(output, "wb") as file:
+        writer = SFNTWriter(file, len(order), reader.sfntVersion)
+        for tag in order:
+            writer[tag] = reader[tag]
+        writer.close()
+
+
+if __name__ == "__main__":
+    main(sys.argv)

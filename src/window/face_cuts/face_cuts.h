@@ -1,0 +1,44 @@
+// Cuts of the Chinese, Japanese and Korean faces down to the characters the
+// trainer shows, which a start-up in those languages reads its glyphs from
+// instead of a face of five or six megabytes.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace quindle {
+
+// Gives Qt, once, the cut the build made for `language`, if any. Call it
+// before the first text is measured: a face added after Qt has read the
+// installed ones has it read them all again.
+void LoadFaceCut(QLocale::Language language);
+
+// `faces` with the family of the cut for `language` right ahead of the face it
+// was cut from, which still draws any character the cut lacks (loading the
+// cut first if need be); `faces` as it is in a language with no cut.
+QStringList WithFaceCut(QStringList faces, QLocale::Language language);
+
+// The family of the cut of `face` for `language`, or an empty string where
+// the build made none.
+QString FaceCutFamily(QLocale::Language language, const QString& face);
+
+namespace detail {
+
+// One face of a cut: the language as the translation files name it, the
+// names of the family it was cut from (UTF-8, one a line, the English first),
+// the cut's own family and its font file, compiled in from `data` to `end`.
+struct FaceCut {
+    const char* language;
+    const char* faceNames;
+    const char* family;
+    const char* data;
+    const char* end;
+};
+
+// Ends with an entry of null pointers.
+extern const FaceCut kFaceCuts[];
+
+}  // namespace detail
+
+}  // namespace quindle

@@ -1,0 +1,329 @@
+// The cuts of the Chinese, Japanese and Korean faces hold every character the
+// trainer shows in their language, draw each exactly as the whole face does
+// (outline, hinting, advance and the face's metrics), and are what the
+// window actually draws those characters from: a character the build left
+// out would come from the whole face, which a start-up then reads again, or
+// as a box; a lost hinting character would move pixels.
+#include "face_cuts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+#include <set>
+
+#include "i18n/language_choice.h"
+#include "i18n/script_faces.h"
+#include "trainer_application.h"
+#include "window_fixture.h"
+
+using namespace quindle::test_support;
+
+namespace {
+
+// The translations of a Qt Linguist file, plural forms included.
+QString TranslatedText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader ts(&file);
+    QString texts;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView type = ts.attributes().value(QLatin1String("type"));
+        if (ts.name() == QLatin1String("numerusform") ||
+            (ts.name() == QLatin1String("translation") && type != QLatin1String("obsolete") &&
+             type != QLatin1String("vanished")))
+            texts += ts.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// What the trainer may draw in `language` without the user typing: its own
+// texts, Qt's texts in that language, printable ASCII, and the characters
+// the auto-hinter measures a CJK face from.
+std::set<char32_t> ShownCharacters(const QString& language) {
+    QString text =
+        TranslatedText(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language)) +
+        TranslatedText(QStringLiteral(QUINDLE_FACE_CUTS_DIR "/qtbase_%1.ts").arg(language)) +
+        FileText(QStringLiteral(QUINDLE_HINTER_CHARACTERS));
+    for (char c = 0x20; c < 0x7F; ++c) text += QLatin1Char(c);
+    std::set<char32_t> characters;
+    for (char32_t c : text.toUcs4())
+        if (c >= 0x20) characters.insert(c);
+    return characters;
+}
+
+QString WholeFace(const quindle::detail::FaceCut& cut) {
+    return QString::fromUtf8(cut.faceNames).section(QLatin1Char('\n'), 0, 0);
+}
+
+QLocale::Language LanguageOf(const char* name) {
+    return QLocale(QString::fromLatin1(name)).language();
+}
+
+// The face `family` draws in, alone, at the size and weight asked.
+QRawFont RawFace(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(font);
+}
+
+QString Named(char32_t c) {
+    return QStringLiteral("U+%1 ").arg(uint(c), 4, 16, QLatin1Char('0')) + QString::fromUcs4(&c, 1);
+}
+
+// The files of the faces cuts were made from, as the kernel names a mapped
+// file: of `family` alone, or of every such face.
+QStringList WholeFaceFiles(const QString& family = {}) {
+    QStringList files;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        if (!family.isEmpty() && family != WholeFace(*cut)) continue;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(qPrintable(WholeFace(*cut))));
+        FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* found = FcFontList(nullptr, pattern, objects);
+        for (int i = 0; found && i < found->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                files << QFileInfo(QString::fromUtf8(reinterpret_cast<const char*>(file)))
+                             .canonicalFilePath();
+        }
+        if (found) FcFontSetDestroy(found);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+    }
+    files.removeDuplicates();
+    return files;
+}
+
+// The files this process has mapped.
+QStringList MappedFiles() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {};
+    QStringList files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path >= 0) files << QString::fromUtf8(line.mid(path));
+    }
+    return files;
+}
+
+// The characters of `text` that `font` draws from a face in `faces`.
+QStringList DrawnFrom(const QStringList& faces, const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QStringList drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace() || text.at(i).isLowSurrogate()) continue;
+        const QString family = layout.glyphRuns(int(i), 1).value(0).rawFont().familyName();
+        if (faces.contains(family, Qt::CaseInsensitive))
+            drawn << Named(text.at(i).unicode()) + QStringLiteral(" in ") + family;
+    }
+    return drawn;
+}
+
+}  // namespace
+
+class FaceCutsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // First, while nothing else has drawn.
+    void firstFrameReadsNoWholeFace();
+    void everyLanguageWithItsOwnFaceHasCuts_data();
+    void everyLanguageWithItsOwnFaceHasCuts();
+    void cutDrawsEveryShownCharacterAsTheWholeFace_data();
+    void cutDrawsEveryShownCharacterAsTheWholeFace();
+    void windowDrawsTranslatedTextsFromTheCuts_data();
+    void windowDrawsTranslatedTextsFromTheCuts();
+};
+
+void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("face");
+    const auto row = [](const char* language, const char* face) {
+        QTest::addRow("%s %s", language, face)
+            << QString::fromLatin1(language) << QString::fromLatin1(face);
+    };
+    row("zh_CN", "WenQuanYi Micro Hei");
+    row("ja", "IPAexGothic");
+    row("ja", "WenQuanYi Micro Hei");
+    row("ko", "NanumGothic");
+}
+
+// A build that found a face but made no cut of it, or a cut Qt refuses, would
+// draw from the whole face unnoticed; and English loads none.
+void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    const QStringList before = QFontDatabase::families();
+    quindle::LoadFaceCut(QLocale::English);
+    quindle::LoadFaceCut(QLocale::German);
+    QCOMPARE(QFontDatabase::families(), before);
+    QVERIFY(quindle::FaceCutFamily(QLocale::English, face).isEmpty());
+    const QStringList faces = {QStringLiteral("Liberation Sans"), face};
+    QCOMPARE(quindle::WithFaceCut(faces, QLocale::English), faces);
+
+    const QLocale::Language served = LanguageOf(qPrintable(language));
+    const QString cut = quindle::FaceCutFamily(served, face);
+    QVERIFY(!cut.isEmpty());
+    QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
+    QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
+}
+
+void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QSet<QString> rows;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        const QString family = QString::fromLatin1(cut->family);
+        if (rows.contains(family)) continue;
+        rows.insert(family);
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        // The controls' size and the menus' (9 points at 96 dots an inch),
+        // and the bold heading, drawn from a bold face or made bold by Qt.
+        for (int pixels : {17, 12}) {
+            for (bool bold : {false, true}) {
+                QTest::addRow("%s %dpx%s", cut->family, pixels, bold ? " bold" : "")
+                    << QString::fromLatin1(cut->language) << WholeFace(*cut) << family << pixels
+                    << bold;
+            }
+        }
+    }
+}
+
+void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace() {
+    QFETCH(QString, language);
+    QFETCH(QString, whole);
+    QFETCH(QString, cut);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const QRawFont wholeFace = RawFace(whole, pixels, bold);
+    const QRawFont cutFace = RawFace(cut, pixels, bold);
+    QCOMPARE(wholeFace.familyName(), whole);
+    QCOMPARE(cutFace.familyName(), cut);
+    QCOMPARE(cutFace.style(), wholeFace.style());
+    QCOMPARE(cutFace.unitsPerEm(), wholeFace.unitsPerEm());
+    QCOMPARE(cutFace.ascent(), wholeFace.ascent());
+    QCOMPARE(cutFace.descent(), wholeFace.descent());
+    QCOMPARE(cutFace.leading(), wholeFace.leading());
+    QCOMPARE(cutFace.xHeight(), wholeFace.xHeight());
+    QCOMPARE(cutFace.averageCharWidth(), wholeFace.averageCharWidth());
+    QCOMPARE(cutFace.underlinePosition(), wholeFace.underlinePosition());
+    QCOMPARE(cutFace.lineThickness(), wholeFace.lineThickness());
+
+    QStringList missing;
+    QStringList drawnOtherwise;
+    for (char32_t c : ShownCharacters(language)) {
+        if (!wholeFace.supportsCharacter(c)) continue;
+        if (!cutFace.supportsCharacter(c)) {
+            missing << Named(c);
+            continue;
+        }
+        const QString text = QString::fromUcs4(&c, 1);
+        const QList<quint32> wholeGlyph = wholeFace.glyphIndexesForString(text);
+        const QList<quint32> cutGlyph = cutFace.glyphIndexesForString(text);
+        QCOMPARE(cutGlyph.size(), 1);
+        QCOMPARE(wholeGlyph.size(), 1);
+        const bool same =
+            cutFace.alphaMapForGlyph(cutGlyph.first(), QRawFont::PixelAntialiasing) ==
+                wholeFace.alphaMapForGlyph(wholeGlyph.first(), QRawFont::PixelAntialiasing) &&
+            cutFace.advancesForGlyphIndexes(cutGlyph) ==
+                wholeFace.advancesForGlyphIndexes(wholeGlyph) &&
+            cutFace.boundingRect(cutGlyph.first()) == wholeFace.boundingRect(wholeGlyph.first());
+        if (!same) drawnOtherwise << Named(c);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("left out: ") + missing.join(u' ')));
+    QVERIFY2(drawnOtherwise.isEmpty(),
+             qPrintable(QStringLiteral("drawn otherwise: ") + drawnOtherwise.join(u' ')));
+}
+
+void FaceCutsTest::windowDrawsTranslatedTextsFromTheCuts_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"zh_CN", "ja", "ko"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Qt takes fallback faces from fontconfig's order, and may pass over a face
+// that fontconfig does not count as covering a language; the cuts cover only
+// a few hundred characters of it.
+void FaceCutsTest::windowDrawsTranslatedTextsFromTheCuts() {
+    QFETCH(QString, language);
+    ForgetFontFallbacks();
+    quindle::InstalledTranslations translations;
+    QCOMPARE(translations.Install({QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))}),
+             language);
+    QStringList wholeFaces;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
+        if (language == QLatin1String(cut->language))
+            wholeFaces << QString::fromUtf8(cut->faceNames).split(QLatin1Char('\n'));
+    auto window = OpenWindow();
+    const QString text =
+        TranslatedText(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language));
+    QVERIFY(!text.isEmpty());
+    const QStringList fromWhole = DrawnFrom(wholeFaces, text, window->edQuestion->font());
+    QVERIFY2(fromWhole.isEmpty(),
+             qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
+}
+
+// A start-up, in the language CTest's run names, as the trainer makes it:
+// its first frame, menus included, draws nothing from a face a cut was made
+// from, and in English no cut is loaded and no such face opened.
+void FaceCutsTest::firstFrameReadsNoWholeFace() {
+    const QString language = quindle::ChooseTranslation(
+        QLocale::system().uiLanguages(), quindle::InstalledTranslations::Available());
+    QStringList wholeFaces;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
+        if (language == QLatin1String(cut->language))
+            wholeFaces << QString::fromUtf8(cut->faceNames).split(QLatin1Char('\n'));
+    auto window = OpenWindow();
+    window->grab();
+    QStringList fromWhole;
+    for (QAction* menu : window->menuBar()->actions())
+        fromWhole << DrawnFrom(wholeFaces, menu->text(), window->menuBar()->font());
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        fromWhole << DrawnFrom(wholeFaces, TextOf(control), window->edQuestion->font());
+    QVERIFY2(fromWhole.isEmpty(),
+             qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
+    // Qt opens the desktop's face to name it before the cut takes its place in
+    // the menus, and reads its glyphs from the cut; every other face a cut was
+    // made from stays closed.
+    QStringList opened;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
+        if (QApplication::font().family() == QLatin1String(cut->family))
+            opened << WholeFaceFiles(WholeFace(*cut));
+    const QStringList mapped = MappedFiles();
+    for (const QString& file : WholeFaceFiles())
+        if (!opened.contains(file)) QVERIFY2(!mapped.contains(file), qPrintable(file));
+    if (language.isEmpty()) {
+        for (const QString& family : QFontDatabase::families())
+            QVERIFY2(!family.startsWith(QLatin1String("Quindle Cut")), qPrintable(family));
+    }
+}
+
+int main(int argc, char* argv[]) {
+    quindle::TrainerApplication app(argc, argv);
+    FaceCutsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "face_cuts_test.moc"
