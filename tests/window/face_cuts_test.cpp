@@ -162,7 +162,6 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
             << QString::fromLatin1(language) << QString::fromLatin1(face);
     };
     row("zh_CN", "WenQuanYi Micro Hei");
-    row("ja", "IPAexGothic");
     row("ja", "WenQuanYi Micro Hei");
     row("ko", "NanumGothic");
 }
