@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
-#include <QVariant>
 #include <QtMath>
 #include <algorithm>
 
@@ -60,25 +62,50 @@ qreal DrawnWidth(const QWidget& control, const MarkedText& marked) {
     return line.naturalTextWidth();
 }
 
-// How many pixels wider than its measure `caption` is when `control` draws
-// it with its access key underlined; 0 where it is not wider.
-int DrawnOverhang(const QWidget& control, const QString& caption) {
-    const MarkedText marked = WithoutMarks(caption);
-    if (marked.underlined.isEmpty()) return 0;
-    const int measured = control.fontMetrics().size(Qt::TextShowMnemonic, caption).width();
-    return std::max(0, qCeil(DrawnWidth(control, marked)) - measured);
+// Reads the style option a push button paints and measures itself with.
+struct ButtonOption : QPushButton {
+    static QStyleOptionButton Of(const QPushButton& button) {
+        QStyleOptionButton option;
+        (button.*(&ButtonOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+// How much more width `button` asks for when its caption is `extra` pixels
+// wider: its style's answer for contents that much wider, so that the
+// least width a style gives a captioned button absorbs what it has room for.
+int ButtonGrowth(const QPushButton& button, int extra) {
+    const QStyleOptionButton option = ButtonOption::Of(button);
+    QSize contents = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    if (!button.icon().isNull())
+        contents = QSize(contents.width() + option.iconSize.width() + 4,
+                         std::max(contents.height(), option.iconSize.height()));
+    QStyle* style = button.style();
+    const QSize measured =
+        style->sizeFromContents(QStyle::CT_PushButton, &option, contents, &button);
+    const QSize drawn = style->sizeFromContents(QStyle::CT_PushButton, &option,
+                                                contents + QSize(extra, 0), &button);
+    return drawn.width() - measured.width();
 }
 
-// The caption of a control whose caption runs on from where it starts to
-// its edge, or nothing: a label (with a buddy, which gives it its key), a
-// check box, a radio button. A push button centres its caption between
-// margins wider than what the key's letter adds, and keeps it whole.
+// The caption of a control whose width follows it, or nothing.
 QString CaptionOf(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->buddy() && label->textFormat() != Qt::RichText ? label->text() : QString();
-    if (const auto* box = qobject_cast<const QCheckBox*>(&control)) return box->text();
-    if (const auto* choice = qobject_cast<const QRadioButton*>(&control)) return choice->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
     return {};
+}
+
+// The width `control` needs for its caption drawn `extra` pixels wider than
+// measured: a label's and a box's grow by as much, a button's as its style
+// says.
+int GrowthFor(const QWidget& control, int extra) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        return ButtonGrowth(*button, extra);
+    if (qobject_cast<const QLabel*>(&control) || qobject_cast<const QCheckBox*>(&control) ||
+        qobject_cast<const QRadioButton*>(&control))
+        return extra;
+    return 0;
 }
 
 void KeepWhole(QWidget& control) {
@@ -86,13 +113,20 @@ void KeepWhole(QWidget& control) {
     if (!caption.contains(QLatin1Char('&'))) return;
     const QVariant set = control.property(kSetWidth);
     if (control.minimumWidth() != 0 && control.minimumWidth() != set.toInt()) return;
-    const int overhang = DrawnOverhang(control, caption);
-    const int width = overhang > 0 ? control.sizeHint().width() + overhang : 0;
+    const int growth = GrowthFor(control, DrawnOverhang(control, caption));
+    const int width = growth > 0 ? control.sizeHint().width() + growth : 0;
     control.setMinimumWidth(width);
     control.setProperty(kSetWidth, width);
 }
 
 }  // namespace
+
+int DrawnOverhang(const QWidget& control, const QString& caption) {
+    const MarkedText marked = WithoutMarks(caption);
+    if (marked.underlined.isEmpty()) return 0;
+    const int measured = control.fontMetrics().size(Qt::TextShowMnemonic, caption).width();
+    return std::max(0, qCeil(DrawnWidth(control, marked)) - measured);
+}
 
 void KeepCaptionsWhole(QWidget& root) {
     for (QWidget* control : root.findChildren<QWidget*>()) KeepWhole(*control);

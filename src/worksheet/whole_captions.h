@@ -9,12 +9,18 @@
 // for, and the layout, which gives a label no more than that, cuts its ends.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace quindle::worksheet {
 
-// Lets each label, check box and radio button under `root` whose caption
-// is drawn wider than measured ask for that much more width.
+// How many pixels wider than its measure `caption` is when `control` draws
+// it with its access key underlined; 0 where it is not wider.
+int DrawnOverhang(const QWidget& control, const QString& caption);
+
+// Lets each label, check box, radio button and push button under `root`
+// whose caption is drawn wider than measured ask for that much more width.
 // Run once the captions are set, and again when their font or style
 // changes; where nothing is wider, nothing changes.
 void KeepCaptionsWhole(QWidget& root);
