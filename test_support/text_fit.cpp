@@ -1,7 +1,10 @@
 #include "text_fit.h"
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +49,13 @@ bool FitsControl(QWidget* control, const QString& text) {
     if (auto* field = qobject_cast<QLineEdit*>(control)) return FitsField(field, text);
     if (auto* button = qobject_cast<QPushButton*>(control)) return FitsButton(button, text);
     return false;
+}
+
+QString CaptionText(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(control)) return box->title();
+    return {};
 }
 
 namespace {
@@ -107,7 +117,53 @@ std::unique_ptr<QWidget> TallTwin(QWidget* control) {
     return twin;
 }
 
+// Setting a button's caption replaces its shortcut, which is put back.
+void SetCaption(QWidget* control, const QString& caption) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        const QKeySequence shortcut = button->shortcut();
+        button->setText(caption);
+        button->setShortcut(shortcut);
+    } else {
+        qobject_cast<QGroupBox*>(control)->setTitle(caption);
+    }
+}
+
+// The columns `control` inks with `caption` that it leaves blank without it.
+int InkColumns(QWidget* control, const QString& caption) {
+    SetCaption(control, QString());
+    const QImage blank = control->grab().toImage();
+    SetCaption(control, caption);
+    const QImage inked = control->grab().toImage();
+    int columns = 0;
+    for (int x = 0; x < inked.width(); ++x) {
+        for (int y = 0; y < inked.height(); ++y) {
+            if (inked.pixel(x, y) != blank.pixel(x, y)) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
 }  // namespace
+
+bool CaptionInkWhole(QWidget* control) {
+    if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control) &&
+        !qobject_cast<QGroupBox*>(control))
+        return false;
+    // The same control, not a twin: whatever shapes its caption (font,
+    // style, direction, buddy, alignment) is the same in both drawings.
+    const QString caption = CaptionText(control);
+    const QSize size = control->size();
+    const int shown = InkColumns(control, caption);
+    control->resize(size.width() + 400, size.height());
+    const int whole = InkColumns(control, caption);
+    control->resize(size);
+    return shown == whole;
+}
 
 bool InkUncut(QWidget* control, const QString& text) {
     if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control) &&

@@ -34,4 +34,14 @@ bool FitsControl(QWidget* control, const QString& text);
 // as many rows in both; a control that clips its text inks fewer.
 bool InkUncut(QWidget* control, const QString& text);
 
+// The caption of a label, a button or check box, or a group box.
+QString CaptionText(QWidget* control);
+
+// Whether `control` (a label, a button or check box, or a group box) draws
+// the whole width of its caption's ink, the access key's underline with it.
+// Drawn as the control draws it at its size and again widened by far, the
+// caption must ink as many columns in both; a control given less than its
+// caption takes as drawn inks fewer.
+bool CaptionInkWhole(QWidget* control);
+
 }  // namespace quindle::test_support

@@ -2,15 +2,12 @@
 // answer key. With options it writes one sheet and needs no display; without
 // any it opens a small dialog to choose and save one.
 #include <QApplication>
-#include <QFont>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <optional>
 
 #include "command_line.h"
 #include "i18n/language_choice.h"
-#include "i18n/script_faces.h"
 #include "startup/no_display.h"
 #include "worksheet_dialog.h"
 
@@ -31,13 +28,7 @@ int main(int argc, char* argv[]) {
     app.setDesktopFileName(QStringLiteral(QUINDLE_APP_ID ".Worksheets"));
     quindle::InstalledTranslations translators;
     const QString translation = translators.Install(QLocale::system().uiLanguages());
-    // The dialog draws in the desktop's face, with the trainer's faces for
-    // the scripts it lacks, as the trainer's menus do.
-    if (!translation.isEmpty()) {
-        QFont font = QApplication::font();
-        font.setFamilies(quindle::DesktopFaceFirst(QFontInfo(font).family(), QLocale().language()));
-        QApplication::setFont(font);
-    }
+    quindle::worksheet::UseDialogFaces(translation);
     quindle::worksheet::WorksheetDialog dialog(translation);
     dialog.show();
     return app.exec();

@@ -1,9 +1,12 @@
 #include "worksheet_dialog.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -14,12 +17,14 @@
 #include "engine/distinct_exercises.h"
 #include "engine/tick_count.h"
 #include "i18n/number_script.h"
+#include "i18n/script_faces.h"
 #include "i18n/wording.h"
 #include "printed_sheet.h"
 #include "sheet.h"
 #include "sheet_files.h"
 #include "sheet_painter.h"
 #include "sheet_wording.h"
+#include "whole_captions.h"
 
 namespace quindle::worksheet {
 namespace {
@@ -29,6 +34,13 @@ namespace {
 constexpr int kPreviewWidth = 640;
 
 }  // namespace
+
+void UseDialogFaces(const QString& translation) {
+    if (translation.isEmpty()) return;
+    QFont font = QApplication::font();
+    font.setFamilies(DesktopFaceFirst(QFontInfo(font).family(), QLocale().language()));
+    QApplication::setFont(font);
+}
 
 QValidator::State SeedValidator::validate(QString& input, int& /*position*/) const {
     if (input.isEmpty()) return Intermediate;
@@ -41,6 +53,7 @@ WorksheetDialog::WorksheetDialog(const QString& translation, QWidget* parent)
     : QDialog(parent), translation(translation) {
     setupUi(this);
     SetCaptions();
+    KeepCaptionsWhole(*this);
     // The seed is shown, and may be typed, in the desktop's digits as well as in 0-9.
     edSeed->setValidator(new SeedValidator(edSeed));
     btNewSeedClick();
@@ -71,6 +84,15 @@ WorksheetDialog::WorksheetDialog(const QString& translation, QWidget* parent)
     connect(edTitle, &QLineEdit::textChanged, this, &WorksheetDialog::UpdatePreview);
     connect(chAnswers, &QCheckBox::toggled, this, &WorksheetDialog::UpdatePreview);
     UpdatePreview();
+}
+
+void WorksheetDialog::changeEvent(QEvent* event) {
+    // Every control measures itself anew in a new font or style; the room
+    // for the captions as drawn follows once all of them have.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(
+            this, [this] { KeepCaptionsWhole(*this); }, Qt::QueuedConnection);
+    QDialog::changeEvent(event);
 }
 
 void WorksheetDialog::SetCaptions() {

@@ -13,6 +13,11 @@
 
 namespace quindle::worksheet {
 
+// The application's font for the dialog in `translation` (empty for
+// English): the desktop's face, with the trainer's faces for the scripts it
+// lacks, as the trainer's menus draw.
+void UseDialogFaces(const QString& translation);
+
 // Takes a seed as --seed does: digits only, 0 to 4294967295. An empty field
 // is not a seed yet; a number too large for one is refused as it is typed.
 class SeedValidator : public QValidator {
@@ -52,6 +57,9 @@ public slots:
     void btNextPageClick();
     void btOpenFileClick();
     void btOpenFolderClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetCaptions();

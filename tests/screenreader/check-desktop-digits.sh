@@ -26,9 +26,17 @@ start_session_bus "$work"
 # The locale's digits get keys of their own, as on the language's keyboard.
 # Without them xdotool lends a key its character for each press and takes
 # it back, and a slow trainer may read the key after the loan has ended.
+# The keymap is read back before any key is typed.
 command -v xmodmap >/dev/null || skip "xmodmap is not installed"
+mappings=()
 for digit in 0 1 2 3 4 5 6 7 8 9; do
-    xmodmap -e "keycode $((200 + digit)) = $(printf 'U%04X' $((zero + digit)))"
+    mappings+=(-e "keycode $((200 + digit)) = $(printf 'U%04X' $((zero + digit)))")
+done
+xmodmap "${mappings[@]}"
+keymap=$(xmodmap -pk)
+for digit in 0 1 2 3 4 5 6 7 8 9; do
+    grep -Eq "^ *$((200 + digit))[[:space:]]+$(printf '0x%07x' $((0x1000000 + zero + digit))) " <<<"$keymap" ||
+        fail "the display's keymap lacks the key of digit $digit: $(grep -E "^ *$((200 + digit))[[:space:]]" <<<"$keymap")"
 done
 
 # The translation of an English text in a translation file.
@@ -43,24 +51,31 @@ PY
 }
 
 # The answer to a calculation exercise, whatever its digits: the number
-# before the percent sign is the percentage, the other one the number.
+# before the percent sign is the percentage, the other one the number, which
+# may be written as the percentage is ("30% of 30").
 answer_of() {
     "$python" - "$1" "$zero" <<'PY'
 import re
 import sys
 zero = int(sys.argv[2])
 text = sys.argv[1].translate({zero + d: ord("0") + d for d in range(10)})
-percent = re.search(r"(\d+)\s*[%\u066a]", text).group(1)
-numbers = [n for n in re.findall(r"\d+", text) if n != percent]
-print(int(percent) * int(numbers[0]) // 100)
+percent = re.search(r"(\d+)\s*[%\u066a]", text)
+number = re.search(r"\d+", text[:percent.start()] + " " + text[percent.end():])
+print(int(percent.group(1)) * int(number.group()) // 100)
 PY
 }
 
 # A number in the locale's digits.
 native() { "$python" -c 'import sys; print("".join(chr(int(sys.argv[2]) + int(d)) for d in sys.argv[1]))' "$1" "$zero"; }
 
+# The description of the trainer's focused control once it is a ROLE
+# ("text", "button"), with a description where "described" follows; each
+# step waits for the trainer to have handled the keys before it, however
+# slowly, instead of sleeping for a time a loaded machine may exceed.
+focused() { "$python" "$here/desktop_locale.py" focused quindle "$@" || fail "the trainer did not get there"; }
+
 # Starts the trainer with the given language variables and gives its window
-# the keyboard.
+# the keyboard, with the focus on Start.
 run_trainer() {
     env -u LC_ALL -u LANGUAGE -u LC_MESSAGES "$@" QT_QPA_PLATFORM=xcb \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$quindle" >"$work/quindle.log" 2>&1 &
@@ -69,24 +84,43 @@ run_trainer() {
     window=$(timeout 20 xdotool search --sync --pid "$trainer" | tail -1) ||
         fail "the trainer's window did not appear (see $work/quindle.log)"
     xdotool windowfocus --sync "$window"
-    sleep 1
+    focused button >/dev/null
+}
+
+# Starts a series and prints its first exercise, as the answer field
+# describes it once it has the focus.
+first_exercise() {
+    xdotool key space
+    focused text
+}
+
+# Types $1 into the answer field a character at a time, each one shown by
+# the field before the next, and has it judged: Tab to Solve, Space. Prints
+# the verdict that Next, which then has the focus, describes.
+answer() {
+    local typed=$1 shown="" i
+    for ((i = 0; i < ${#typed}; i++)); do
+        shown+=${typed:i:1}
+        xdotool type "${typed:i:1}"
+        "$python" "$here/desktop_locale.py" shows quindle "$shown" ||
+            fail "the answer field does not show '$shown' as it was typed"
+    done
+    xdotool key Tab
+    focused button >/dev/null
+    xdotool key space
+    focused button described
 }
 
 run_trainer LANG="$locale.UTF-8"
 reported=$("$python" "$here/desktop_locale.py" locale quindle)
 [ "$reported" = "$locale" ] || fail "the accessibility bus reports locale '$reported', not $locale"
 echo "ok: the accessibility bus reports $locale"
-xdotool key space
-sleep 0.5
-exercise=$("$python" "$here/desktop_locale.py" focused-description quindle)
+exercise=$(first_exercise)
 "$python" -c 'import sys; zero = int(sys.argv[2]); digits = [c for c in sys.argv[1] if c.isdigit()]; sys.exit(not digits or any(not zero <= ord(c) <= zero + 9 for c in digits))' "$exercise" "$zero" ||
     fail "the exercise '$exercise' is not in the digits of $locale alone"
-typed=$(native "$(answer_of "$exercise")")
-xdotool type --delay 50 "$typed"
-sleep 0.5
-xdotool key Tab space
-sleep 0.5
-verdict=$("$python" "$here/desktop_locale.py" focused-description quindle)
+answer=$(answer_of "$exercise") || fail "no answer found for '$exercise'"
+typed=$(native "$answer")
+verdict=$(answer "$typed")
 right=$(translated "$ts_dir/quindle_$language.ts" "Your answer is correct!")
 [ "$verdict" = "$right" ] || fail "'$typed' for '$exercise' was judged '$verdict'"
 echo "ok: '$typed' for '$exercise' is judged right"
@@ -94,15 +128,10 @@ kill "$trainer"
 wait "$trainer" 2>/dev/null || true
 
 run_trainer LANG=en_US.UTF-8
-xdotool key space
-sleep 0.5
-exercise=$("$python" "$here/desktop_locale.py" focused-description quindle)
-typed=$(native "$(answer_of "$exercise")")
-xdotool type --delay 50 "$typed"
-sleep 0.5
-xdotool key Tab space
-sleep 0.5
-verdict=$("$python" "$here/desktop_locale.py" focused-description quindle)
+exercise=$(first_exercise)
+answer=$(answer_of "$exercise") || fail "no answer found for '$exercise'"
+typed=$(native "$answer")
+verdict=$(answer "$typed")
 [[ $verdict == "False! Correct answer is: "* ]] ||
     fail "'$typed' for '$exercise' on an English desktop was judged '$verdict'"
 echo "ok: '$typed' for '$exercise' on an English desktop is wrong"

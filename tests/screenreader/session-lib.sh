@@ -27,10 +27,12 @@ use_private_home() {
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3; exports
-# DISPLAY. Its log and number go into the work folder $1.
+# Xvfb picks a free display itself and writes its number to fd 3 once it
+# takes clients; exports DISPLAY. Its log and number go into the work folder
+# $1. An X server resets when its last client leaves, dropping the keys a
+# test has mapped and refusing whoever connects meanwhile; this one never does.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
     [ -s "$1/display" ] || skip "Xvfb did not start (see $1/xvfb.log)"

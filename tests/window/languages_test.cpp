@@ -4,6 +4,7 @@
 // and exercises that name the engine's numbers in the engine's roles.
 #include <QFile>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
@@ -628,9 +629,17 @@ void LanguagesTest::everyTextFits() {
                                             : window->centralWidget()->width() - label->x();
     label->setText(Wording::QuestionNumber(999));
     if (label->sizeHint().width() > room) cut << label->text();
-    for (QAction* menu : window->menuBar()->actions())
+    // The menus are reached with Alt and the arrows, so none of their captions
+    // has an access key, whose letter Qt would draw apart from the rest of the
+    // caption and wider than the menu measured it.
+    for (QAction* menu : window->menuBar()->actions()) {
         if (window->menuBar()->actionGeometry(menu).right() >= window->menuBar()->width())
             cut << menu->text();
+        QList<QAction*> entries = menu->menu()->actions();
+        entries << menu;
+        for (QAction* entry : entries)
+            if (!QKeySequence::mnemonic(entry->text()).isEmpty()) cut << entry->text();
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut or hidden:\n  ") + cut.join("\n  ")));
 }
 

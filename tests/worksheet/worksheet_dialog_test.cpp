@@ -1,6 +1,7 @@
 // The worksheet dialog on the offscreen platform: every choice reachable by
 // Tab and named for a screen reader by its label, each with an access key of
-// its own, in English and in each translation; its messages and file name in
+// its own, in English and in each translation, and every caption drawn
+// whole, the access key's letter with it; its messages and file name in
 // the dialog's language; a preview large enough to read, of every page, that
 // follows the choices and shows where the focus is; the count held to what
 // the test can make and the seed to what a seed can be, in 0-9 beside each
@@ -14,11 +15,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -175,6 +178,54 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2")
                                 .arg(dialog.frameGeometry().width())
                                 .arg(dialog.frameGeometry().height())));
+    }
+
+    // Every caption with an access key is drawn whole. Qt measures such a
+    // caption as one run of text but draws its key's letter underlined, and
+    // shapes the letters either side of it apart: in Persian and Arabic their
+    // joined forms give way to wider ones, so a control sized by measure
+    // alone cuts the caption's ends ("&کد:" its colon). The dialog is drawn
+    // in the faces the program gives it, with the Open buttons shown.
+    void accessKeyCaptionsDrawnWhole_data() { LanguageRows(); }
+    void accessKeyCaptionsDrawnWhole() {
+        QFETCH(QString, language);
+        Install(language);
+        const QFont testFont = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(testFont); });
+        quindle::worksheet::UseDialogFaces(installed);
+        WorksheetDialog dialog(installed);
+        dialog.chKeyApart->setChecked(true);
+        dialog.btOpenFile->show();
+        dialog.btOpenFolder->show();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(dialog.btOpenFolder->isVisible() && dialog.btOpenFolder->width() > 0);
+        QList<QWidget*> captioned;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy()) captioned << label;
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->isVisible()) captioned << button;
+        for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) captioned << box;
+        QVERIFY2(captioned.size() >= 23, qPrintable(QString::number(captioned.size())));
+        const auto cutCaptions = [&] {
+            QStringList cut;
+            for (QWidget* control : captioned)
+                if (!quindle::test_support::CaptionInkWhole(control))
+                    cut << control->objectName() + QStringLiteral(": ") +
+                               quindle::test_support::CaptionText(control);
+            return cut.join(QStringLiteral("; "));
+        };
+        const QString cut = cutCaptions();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        // A larger font, as a desktop may set while the dialog is open: each
+        // control measures itself anew, and the room for its caption follows.
+        QFont larger = dialog.font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        dialog.setFont(larger);
+        QCoreApplication::processEvents();
+        dialog.layout()->activate();
+        const QString cutWhenLarger = cutCaptions();
+        QVERIFY2(cutWhenLarger.isEmpty(), qPrintable(cutWhenLarger));
     }
 
     // The dialog writes its numbers in one set of digits, the desktop's: on
