@@ -62,8 +62,7 @@ namespace {
 
 QString TextOf(QWidget* control) {
     if (auto* field = qobject_cast<QLineEdit*>(control)) return field->text();
-    if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
-    return qobject_cast<QLabel*>(control)->text();
+    return CaptionText(control);
 }
 
 // The rows `control` inks with `text` that it leaves blank without it.
