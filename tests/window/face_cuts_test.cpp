@@ -152,6 +152,7 @@ private slots:
     void cutDrawsEveryShownCharacterAsTheWholeFace();
     void windowDrawsTranslatedTextsFromTheCuts_data();
     void windowDrawsTranslatedTextsFromTheCuts();
+    void cutFilesLieBesideTheProgram();
 };
 
 void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
@@ -162,6 +163,7 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
             << QString::fromLatin1(language) << QString::fromLatin1(face);
     };
     row("zh_CN", "WenQuanYi Micro Hei");
+    row("ja", "IPAexGothic");
     row("ja", "WenQuanYi Micro Hei");
     row("ko", "NanumGothic");
 }
@@ -282,6 +284,32 @@ void FaceCutsTest::windowDrawsTranslatedTextsFromTheCuts() {
     const QStringList fromWhole = DrawnFrom(wholeFaces, text, window->edQuestion->font());
     QVERIFY2(fromWhole.isEmpty(),
              qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
+}
+
+// The cuts in files of their own are found beside the program, in the build
+// tree as where it is installed, and placed as the compiled-in ones are. A
+// copy of this test in a folder with no faces beside it
+// (QUINDLE_WITHOUT_FACE_FILES) stands for a system where someone deleted a
+// cut to put the original back: the whole face then draws, with no cut
+// ahead of it.
+void FaceCutsTest::cutFilesLieBesideTheProgram() {
+    const bool withFiles = qEnvironmentVariableIsEmpty("QUINDLE_WITHOUT_FACE_FILES");
+    int files = 0;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        if (!cut->file) continue;
+        ++files;
+        const QString path = quindle::detail::FaceCutFile(*cut);
+        QVERIFY2(QFileInfo(path).isAbsolute(), qPrintable(path));
+        QVERIFY2(QFileInfo::exists(path) == withFiles, qPrintable(path));
+        const QLocale::Language served = LanguageOf(cut->language);
+        quindle::LoadFaceCut(served);
+        const QString family = QString::fromLatin1(cut->family);
+        QCOMPARE(QFontDatabase::families().contains(family), withFiles);
+        const QStringList faces = {QStringLiteral("Liberation Sans"), WholeFace(*cut)};
+        QCOMPARE(quindle::WithFaceCut(faces, served),
+                 withFiles ? QStringList({faces.first(), family, faces.last()}) : faces);
+    }
+    QVERIFY2(files > 0, "the build made no cut in a file of its own");
 }
 
 // A start-up, in the language CTest's run names, as the trainer makes it:

@@ -1,6 +1,9 @@
 #include "face_cuts.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QSet>
 
@@ -9,6 +12,7 @@ namespace quindle {
 namespace {
 
 using detail::FaceCut;
+using detail::FaceCutFile;
 using detail::kFaceCuts;
 
 // "zh_CN" serves Chinese, as the translation file of that name does.
@@ -29,7 +33,13 @@ qsizetype IndexOfWholeFace(const FaceCut& cut, const QStringList& faces) {
 
 // Handed over in place, so that Qt and FreeType read the glyphs from the
 // program's own mapped file and only the pages they touch become resident.
+// A cut in a file of its own goes by its path, which FreeType maps likewise;
+// a file someone deleted to put the original face back is no error.
 bool Load(const FaceCut& cut) {
+    if (cut.file) {
+        const QString path = FaceCutFile(cut);
+        return QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) != -1;
+    }
     const QByteArray data = QByteArray::fromRawData(cut.data, cut.end - cut.data);
     return QFontDatabase::addApplicationFontFromData(data) != -1;
 }
@@ -42,11 +52,24 @@ QSet<QString>& LoadedFamilies() {
 
 }  // namespace
 
+namespace detail {
+
+// share/ lies beside bin/ when installed, and the build tree gives each of
+// its folders of programs one too, so the same program finds its faces in
+// either place and holds no path of the machine it was built on.
+QString FaceCutFile(const FaceCut& cut) {
+    if (!cut.file || !QCoreApplication::instance()) return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QLatin1String("/../share/quindle/faces/") + QLatin1String(cut.file));
+}
+
+}  // namespace detail
+
 void LoadFaceCut(QLocale::Language language) {
-    static QSet<const char*> tried;
+    static QSet<const FaceCut*> tried;
     for (const FaceCut* cut = kFaceCuts; cut->language; ++cut) {
-        if (!Serves(*cut, language) || tried.contains(cut->data)) continue;
-        tried.insert(cut->data);
+        if (!Serves(*cut, language) || tried.contains(cut)) continue;
+        tried.insert(cut);
         const QString family = QString::fromLatin1(cut->family);
         if (Load(*cut)) LoadedFamilies().insert(family);
     }

@@ -1,6 +1,8 @@
 // Cuts of the Chinese, Japanese and Korean faces down to the characters the
 // trainer shows, which a start-up in those languages reads its glyphs from
-// instead of a face of five or six megabytes.
+// instead of a face of five or six megabytes. Most are compiled in; a cut of
+// a face whose licence asks for a file of its own is one, installed beside
+// the program, and where it is missing its whole face draws as before.
 #pragma once
 
 #include <QLocale>
@@ -27,14 +29,21 @@ namespace detail {
 
 // One face of a cut: the language as the translation files name it, the
 // names of the family it was cut from (UTF-8, one a line, the English first),
-// the cut's own family and its font file, compiled in from `data` to `end`.
+// the cut's own family and its font file, compiled in from `data` to `end`,
+// or else the name of a file of its own in the folder of faces beside the
+// program (FaceCutFile).
 struct FaceCut {
     const char* language;
     const char* faceNames;
     const char* family;
     const char* data;
     const char* end;
+    const char* file;
 };
+
+// Where the trainer looks for the file of `cut`, or an empty string for a
+// cut compiled in.
+QString FaceCutFile(const FaceCut& cut);
 
 // Ends with an entry of null pointers.
 extern const FaceCut kFaceCuts[];
