@@ -43,6 +43,10 @@ wanted=(
     ./usr/share/man/man1/quindle.1.gz
     ./usr/share/doc/quindle/copyright
     ./usr/share/doc/quindle/changelog.gz
+    ./usr/share/quindle/faces/quindle-cut-gothic-ja.ttf
+    ./usr/share/quindle/faces/IPA_Font_License_Agreement_v1.0.txt
+    ./usr/share/quindle/faces/README
+    ./usr/share/lintian/overrides/quindle
 )
 for size in "${sizes[@]}"; do
     wanted+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -28,6 +28,10 @@ expected=(
     share/man/man1/quindle.1.gz
     share/doc/quindle/copyright
     share/doc/quindle/changelog.gz
+    share/quindle/faces/quindle-cut-gothic-ja.ttf
+    share/quindle/faces/IPA_Font_License_Agreement_v1.0.txt
+    share/quindle/faces/README
+    share/lintian/overrides/quindle
 )
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -66,6 +70,24 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $(basename "$entry")"
 grep -qF "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide binary $program"
+
+# The installed trainer finds its cut of IPAexGothic beside it, as the note
+# there says; the cut is a font file of its own, named for none of the face's
+# names, under the face's licence.
+faces=$prefix/share/quindle/faces
+cut=$faces/quindle-cut-gothic-ja.ttf
+file -b "$cut" | grep -q 'TrueType' || fail "$cut is not a TrueType font"
+if command -v fc-scan >/dev/null; then
+    names=$(fc-scan --format '%{family}|%{fullname}|%{postscriptname}' "$cut")
+    [ "$names" = "Quindle Cut Gothic ja|Quindle Cut Gothic ja Regular|QuindleCutGothicja-Regular" ] ||
+        fail "$cut is named '$names'"
+fi
+grep -qF "IPA Font License Agreement v1.0" "$faces/IPA_Font_License_Agreement_v1.0.txt" ||
+    fail "the licence beside the cut is not IPAexGothic's"
+grep -qF "delete quindle-cut-gothic-ja.ttf" "$faces/README" ||
+    fail "the note beside the cut does not say how to put the original back"
+grep -qF "share/quindle/faces/quindle-cut-gothic-ja.ttf" "$prefix/share/doc/quindle/copyright" ||
+    fail "the copyright file does not name the cut"
 
 # man looks beside each bin directory on PATH, so a user with the prefix on
 # PATH reads the installed page with plain "man quindle".
