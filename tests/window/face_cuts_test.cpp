@@ -151,6 +151,7 @@ private slots:
     void desktopFaceNamedAsQtNamesIt();
     void everyLanguageWithItsOwnFaceHasCuts_data();
     void everyLanguageWithItsOwnFaceHasCuts();
+    void cutCountsAsLatinWhereItsFaceDoes();
     void cutDrawsEveryShownCharacterAsTheWholeFace_data();
     void cutDrawsEveryShownCharacterAsTheWholeFace();
     void windowDrawsTranslatedTextsFromTheCuts_data();
@@ -187,6 +188,18 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
     QVERIFY(!cut.isEmpty());
     QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
     QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
+}
+
+// Qt gives a face it counts as Latin one engine for every script at a size;
+// a cut it did not would cost a second engine, fontconfig match and glyph
+// cache where its face needs one.
+void FaceCutsTest::cutCountsAsLatinWhereItsFaceDoes() {
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        const QString family = QString::fromLatin1(cut->family);
+        QCOMPARE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin),
+                 QFontDatabase::writingSystems(WholeFace(*cut)).contains(QFontDatabase::Latin));
+    }
 }
 
 void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace_data() {
