@@ -1,9 +1,9 @@
 #include "trainer_application.h"
 
 #include <QFont>
-#include <QFontInfo>
 #include <QLocale>
 
+#include "desktop_face.h"
 #include "face_cuts.h"
 #include "fallback_faces.h"
 #include "i18n/script_faces.h"
@@ -55,7 +55,8 @@ void TrainerApplication::NameTheDesktopFace(bool translated) {
     const QLocale::Language language = QLocale().language();
     if (translated) LoadFaceCut(language);
     QFont desktop = font();
-    QStringList faces = {QFontInfo(desktop).family()};
+    // Without a translation no cut is loaded, and the menus draw from the face.
+    QStringList faces = {DesktopFaceName(desktop, translated ? language : QLocale::English)};
     if (translated) {
         faces = WithFaceCut(DesktopFaceFirst(faces.first(), language), language);
         DeclareFallbackFaces(WithMarksFace(faces, language));

@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <set>
 
+#include "desktop_face.h"
 #include "i18n/language_choice.h"
 #include "i18n/script_faces.h"
 #include "trainer_application.h"
@@ -146,8 +147,11 @@ class FaceCutsTest : public QObject {
 private slots:
     // First, while nothing else has drawn.
     void firstFrameReadsNoWholeFace();
+    void desktopFaceNamedAsQtNamesIt_data();
+    void desktopFaceNamedAsQtNamesIt();
     void everyLanguageWithItsOwnFaceHasCuts_data();
     void everyLanguageWithItsOwnFaceHasCuts();
+    void cutCountsAsLatinWhereItsFaceDoes();
     void cutDrawsEveryShownCharacterAsTheWholeFace_data();
     void cutDrawsEveryShownCharacterAsTheWholeFace();
     void windowDrawsTranslatedTextsFromTheCuts_data();
@@ -186,6 +190,18 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
     QVERIFY(!cut.isEmpty());
     QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
     QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
+}
+
+// Qt gives a face it counts as Latin one engine for every script at a size;
+// a cut it did not would cost a second engine, fontconfig match and glyph
+// cache where its face needs one.
+void FaceCutsTest::cutCountsAsLatinWhereItsFaceDoes() {
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        const QString family = QString::fromLatin1(cut->family);
+        QCOMPARE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin),
+                 QFontDatabase::writingSystems(WholeFace(*cut)).contains(QFontDatabase::Latin));
+    }
 }
 
 void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace_data() {
@@ -331,19 +347,47 @@ void FaceCutsTest::firstFrameReadsNoWholeFace() {
         fromWhole << DrawnFrom(wholeFaces, TextOf(control), window->edQuestion->font());
     QVERIFY2(fromWhole.isEmpty(),
              qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
-    // Qt opens the desktop's face to name it before the cut takes its place in
-    // the menus, and reads its glyphs from the cut; every other face a cut was
-    // made from stays closed.
-    QStringList opened;
-    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
-        if (QApplication::font().family() == QLatin1String(cut->family))
-            opened << WholeFaceFiles(WholeFace(*cut));
+    // Not even the desktop's face, where its cut draws the menus: it is named
+    // without being opened.
     const QStringList mapped = MappedFiles();
-    for (const QString& file : WholeFaceFiles())
-        if (!opened.contains(file)) QVERIFY2(!mapped.contains(file), qPrintable(file));
+    for (const QString& file : WholeFaceFiles()) QVERIFY2(!mapped.contains(file), qPrintable(file));
     if (language.isEmpty()) {
         for (const QString& family : QFontDatabase::families())
             QVERIFY2(!family.startsWith(QLatin1String("Quindle Cut")), qPrintable(family));
+    }
+}
+
+void FaceCutsTest::desktopFaceNamedAsQtNamesIt_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("language");
+    // Generic names, which fontconfig resolves by the desktop's language; the
+    // cut faces by their English and their own names; a face with no cut; a
+    // face that is not installed, which Qt replaces as it does a generic one.
+    const char* families[] = {"Sans Serif",
+                              "sans-serif",
+                              "Serif",
+                              "NanumGothic",
+                              "\uB098\uB214\uACE0\uB515",
+                              "WenQuanYi Micro Hei",
+                              "DejaVu Sans",
+                              "No Such Face"};
+    for (const char* family : families)
+        for (const char* language : {"zh_CN", "ja", "ko", "de"})
+            QTest::addRow("%s in %s", family, language)
+                << QString::fromUtf8(family) << QString::fromLatin1(language);
+}
+
+// Named from fontconfig where a cut serves, the face must be the one Qt
+// itself comes to, or the menus would take another face's place.
+void FaceCutsTest::desktopFaceNamedAsQtNamesIt() {
+    QFETCH(QString, family);
+    QFETCH(QString, language);
+    const QLocale::Language served = LanguageOf(qPrintable(language));
+    quindle::LoadFaceCut(served);
+    for (QFont::StyleHint hint : {QFont::AnyStyle, QFont::SansSerif}) {
+        QFont desktop(family);
+        desktop.setStyleHint(hint);
+        QCOMPARE(quindle::DesktopFaceName(desktop, served), QFontInfo(desktop).family());
     }
 }
 

@@ -94,4 +94,10 @@ QString FaceCutFamily(QLocale::Language language, const QString& face) {
     return {};
 }
 
+bool HasFaceCut(QLocale::Language language) {
+    for (const FaceCut* cut = kFaceCuts; cut->language; ++cut)
+        if (Serves(*cut, language)) return true;
+    return false;
+}
+
 }  // namespace quindle

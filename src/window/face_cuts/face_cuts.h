@@ -25,6 +25,9 @@ QStringList WithFaceCut(QStringList faces, QLocale::Language language);
 // the build made none.
 QString FaceCutFamily(QLocale::Language language, const QString& face);
 
+// Whether the build cut any face for `language`.
+bool HasFaceCut(QLocale::Language language);
+
 namespace detail {
 
 // One face of a cut: the language as the translation files name it, the
