@@ -1,7 +1,6 @@
 #include "i18n/language_choice.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 
 #include "i18n/number_script.h"
@@ -87,15 +86,13 @@ QString InstalledTranslations::Install(const QStringList& uiLanguages, const QLo
     const QLocale locale = LocaleOfTranslation(language, uiLanguages, desktop);
     QLocale::setDefault(locale);
     if (locale.language() == desktop.language()) NumberScript::SetCurrent(NumberScript(desktop));
+    // Qt asks the translator installed last first: the trainer's own
+    // translation, then Qt's texts, whose catalogue no start-up then reads
+    // (qt_texts_on_demand.h).
+    qt = std::make_unique<QtTextsOnDemand>(language);
+    QCoreApplication::installTranslator(qt.get());
     if (own.load(QString::fromLatin1(kFilePrefix) + language, QString::fromLatin1(kResourceFolder)))
         QCoreApplication::installTranslator(&own);
-    // Qt's own texts (the answer field's context menu, the message box's
-    // button) come from the system's Qt translations, where installed, and
-    // from the trainer's own few where Qt has none in the language.
-    if (qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        qt.load(QStringLiteral("qtbase_") + language, QString::fromLatin1(kResourceFolder)))
-        QCoreApplication::installTranslator(&qt);
     return language;
 }
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <memory>
+
+#include "i18n/qt_texts_on_demand.h"
 
 namespace quindle {
 
@@ -38,7 +41,7 @@ public:
 private:
     QLocale defaultLocale;
     QTranslator own;
-    QTranslator qt;
+    std::unique_ptr<QtTextsOnDemand> qt;
 };
 
 }  // namespace quindle

@@ -20,6 +20,7 @@
 #include "desktop_face.h"
 #include "i18n/language_choice.h"
 #include "i18n/script_faces.h"
+#include "mapped_files.h"
 #include "trainer_application.h"
 #include "window_fixture.h"
 
@@ -107,18 +108,6 @@ QStringList WholeFaceFiles(const QString& family = {}) {
         FcPatternDestroy(pattern);
     }
     files.removeDuplicates();
-    return files;
-}
-
-// The files this process has mapped.
-QStringList MappedFiles() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly)) return {};
-    QStringList files;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const qsizetype path = line.indexOf('/');
-        if (path >= 0) files << QString::fromUtf8(line.mid(path));
-    }
     return files;
 }
 

@@ -3,6 +3,7 @@
 // text shown or spoken in the language, every text fitting the fixed layout,
 // and exercises that name the engine's numbers in the engine's roles.
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@
 #include "i18n/number_script.h"
 #include "i18n/wording.h"
 #include "language_rows.h"
+#include "mapped_files.h"
 #include "steps_wording.h"
 #include "text_fit.h"
 #include "window_fixture.h"
@@ -283,6 +285,8 @@ private slots:
     void aSeriesRunsInTheLanguage();
     void qtsOwnTextsFollow_data() { LanguageRows(false); }
     void qtsOwnTextsFollow();
+    void qtsCatalogueWaitsForItsFirstText_data() { LanguageRows(false); }
+    void qtsCatalogueWaitsForItsFirstText();
     void qtsTextsHaveACatalogue_data() { LanguageRows(false); }
     void qtsTextsHaveACatalogue();
     void ownQtCataloguesWordQtsTexts();
@@ -444,6 +448,26 @@ void LanguagesTest::qtsOwnTextsFollow() {
         QVERIFY2(!wanted.isEmpty() && wanted != QLatin1String(text), text);
         QCOMPARE(QCoreApplication::translate(context, text), wanted);
     }
+}
+
+void LanguagesTest::qtsCatalogueWaitsForItsFirstText() {
+    QFETCH(QString, language);
+    const QString qtFile = QFileInfo(QtCatalogue(language)).canonicalFilePath();
+    if (qtFile.isEmpty()) QSKIP("Qt ships no catalogue of its texts in this language here");
+    Open(language);
+    window->grab();
+    // The window up and drawn, speaking its key, and no page of Qt's
+    // catalogue read for it.
+    QVERIFY2(!quindle::test_support::MappedFiles().contains(qtFile), qPrintable(qtFile));
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(qtFile));
+    const QString ctrl = catalogue.translate("QShortcut", "Ctrl");
+    if (!ctrl.isEmpty())
+        QVERIFY2(window->btReset->accessibleDescription().contains(ctrl + QLatin1Char('+')),
+                 qPrintable(window->btReset->accessibleDescription()));
+    // Its first text shown reads it.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"),
+             catalogue.translate("QLineEdit", "&Undo"));
 }
 
 void LanguagesTest::qtsTextsHaveACatalogue() {
