@@ -26,8 +26,11 @@ public:
     // from a fallback face with a taller ascent or descent (Chinese from
     // WenQuanYi Micro Hei), the lines are made that much taller, so that no
     // glyph reaches over a margin or into the line above.
-    Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts)
-        : device(device) {
+    // Glyphs are kept for drawing only where `keepGlyphs`: a right-to-left
+    // sheet's lines are laid out again by Qt as they are drawn.
+    Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts,
+           bool keepGlyphs)
+        : device(device), keepGlyphs(keepGlyphs) {
         layout.fonts = fonts.ForDevice(device);
         for (std::size_t role = 0; role < kFontRoles; ++role) {
             const QFont& font = layout.fonts.Of(static_cast<FontRole>(role));
@@ -109,15 +112,25 @@ public:
         started = true;
     }
     // A text in `rect`, wrapped into `lines` where it does not fit on one.
+    Block TextBlock(FontRole role, const QRectF& rect, const QString& text,
+                    const QStringList& lines) const {
+        Block block{false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height,
+                    false, {}};
+        if (keepGlyphs) {
+            WordMeasure& measure = measures[static_cast<std::size_t>(role)];
+            for (const QString& line : lines.isEmpty() ? QStringList{text} : lines)
+                block.glyphs.push_back(measure.Glyphs(line).value_or(QGlyphRun()));
+        }
+        return block;
+    }
     void Text(FontRole role, const QRectF& rect, const QString& text, QStringList lines = {}) {
-        layout.pages.back().blocks.push_back(
-            {false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height});
+        layout.pages.back().blocks.push_back(TextBlock(role, rect, text, lines));
     }
     void Rule(const QRectF& rect) {
-        layout.pages.back().blocks.push_back({true, rect, {}, {}, {}, 0, 0});
+        layout.pages.back().blocks.push_back({true, rect, {}, {}, {}, 0, 0, false, {}});
     }
     void Frame(const QRectF& rect) {
-        layout.pages.back().blocks.push_back({false, rect, {}, {}, {}, 0, 0, true});
+        layout.pages.back().blocks.push_back({false, rect, {}, {}, {}, 0, 0, true, {}});
     }
 
     // A wrapped paragraph across the whole width.
@@ -129,6 +142,7 @@ public:
     }
 
     const QPaintDevice& device;
+    const bool keepGlyphs;
     std::vector<QFontMetricsF> metrics;
     std::vector<Line> roleLines;
 
@@ -374,11 +388,20 @@ void PlaceFooters(Placer& placer, const Sheet& sheet, qreal height) {
                                                   static_cast<std::int32_t>(count), sheet.digits);
         const QStringList lines = placer.Lines(FontRole::Footer, content.width(), text);
         pages[page].footer = text;
-        pages[page].blocks.push_back(
-            {false, QRectF(content.left(), content.bottom() - height, content.width(), height),
-             text, FontRole::Footer, lines, placer.LineOf(FontRole::Footer).ascent,
-             placer.LineOf(FontRole::Footer).height});
+        pages[page].blocks.push_back(placer.TextBlock(
+            FontRole::Footer,
+            QRectF(content.left(), content.bottom() - height, content.width(), height), text,
+            lines));
     }
+}
+
+// Qt places a text's glyphs in 1/64 of a unit from where the text starts,
+// cut to that grid towards zero; a glyph run's positions are added to its
+// start first and cut each on its own. Cut first, the start gives each glyph
+// of the run (at whole 1/64ths from it) the place drawing the text gives it.
+QPointF OnGlyphGrid(QPointF start) {
+    const auto cut = [](qreal at) { return static_cast<int>(at * 64) / qreal(64); };
+    return {cut(start.x()), cut(start.y())};
 }
 
 QString Label(std::size_t index, const NumberScript& digits) {
@@ -409,9 +432,15 @@ void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, con
     // Drawn line by line as laid out, which costs no second layout, in the
     // painter's font, which the caller set to `font`.
     const QPointF first(rect.left(), rect.top() + block.baseline);
-    if (block.lines.isEmpty()) painter.drawText(first, block.text);
-    for (qsizetype i = 0; i < block.lines.size(); ++i)
-        painter.drawText(first + QPointF(0, i * block.lineHeight), block.lines[i]);
+    const qsizetype count = std::max<qsizetype>(1, block.lines.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF start = first + QPointF(0, i * block.lineHeight);
+        const auto kept = static_cast<std::size_t>(i);
+        if (kept < block.glyphs.size() && !block.glyphs[kept].isEmpty())
+            painter.drawGlyphRun(OnGlyphGrid(start), block.glyphs[kept]);
+        else
+            painter.drawText(start, block.lines.isEmpty() ? block.text : block.lines[i]);
+    }
 }
 
 namespace {
@@ -549,7 +578,8 @@ SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF p
     QString sample = sheet.title + sheet.exercisesHeading + sheet.answerKeyHeading +
                      sheet.nameField + sheet.keyFooter;
     for (const TestNote& test : sheet.tests) sample += test.description + test.example;
-    Placer placer(device, page, sample, SheetFonts(RoleTexts(sheet), device));
+    Placer placer(device, page, sample, SheetFonts(RoleTexts(sheet), device),
+                  sheet.direction == Qt::LeftToRight);
     // The footer's room is that of the longest footer a sheet can have.
     qreal footer = 0;
     for (int footerPart = kKeyPart; footerPart < static_cast<int>(sheet.versions.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
@@ -27,6 +28,11 @@ struct Block {
     qreal baseline = 0;
     qreal lineHeight = 0;
     bool frame = false;  // a box drawn round the rectangle, such as the score's
+    // Each line's glyphs (the text's, where it has one line) as they were
+    // shaped to measure it, placed from the line's start, for the line to be
+    // drawn without being shaped again; an empty run, or none, where Qt
+    // shapes the line as it draws it.
+    std::vector<QGlyphRun> glyphs;
 };
 
 // The part of a file a page belongs to: a version's pupil pages (the
@@ -60,9 +66,10 @@ struct SheetLayout {
 };
 
 // Draws a block's text into `rect` in `font`, line by line as the layout
-// wrapped it. The painter's font must be `font` already: setting it costs
-// Qt a search for its faces at the next text, so a painter sets it only
-// where one block's role differs from the last one's.
+// wrapped it, from the glyphs the layout kept where it kept them. The
+// painter's font must be `font` already: setting it costs Qt a search for
+// its faces at the next text, so a painter sets it only where one block's
+// role differs from the last one's.
 void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect);
 
 // The pages of `part` of `sheet` on paper of `page` size, in the units of

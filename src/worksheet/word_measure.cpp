@@ -1,5 +1,6 @@
 #include "word_measure.h"
 
+#include <QTextLayout>
 #include <algorithm>
 
 namespace quindle::worksheet {
@@ -55,7 +56,9 @@ QStringView WordMeasure::EdgeOf(const QString& text, const Word& word, bool end)
 }
 
 WordMeasure::WordMeasure(const QFont& font, const QPaintDevice& device)
-    : metrics_(font, &device),
+    : font_(font),
+      device_(device),
+      metrics_(font, &device),
       space_(metrics_.horizontalAdvance(QStringLiteral(" "))),
       noBreakSpace_(metrics_.horizontalAdvance(QString(QChar(QChar::Nbsp)))) {}
 
@@ -78,11 +81,35 @@ std::optional<std::vector<WordMeasure::Word>> WordMeasure::WordsOf(const QString
     return words;
 }
 
-qreal WordMeasure::WordWidth(QStringView word) {
+const WordMeasure::Shaped& WordMeasure::ShapedWord(QStringView word) {
     const auto found = words_.find(word);
     if (found != words_.end()) return found->second;
     const QString key = word.toString();
-    return words_.emplace(key, metrics_.horizontalAdvance(key)).first->second;
+    return words_.emplace(key, Shape(key)).first->second;
+}
+
+// One layout of the word measures it, as QFontMetricsF would, and keeps the
+// glyphs it was shaped into.
+WordMeasure::Shaped WordMeasure::Shape(const QString& word) const {
+    QTextLayout layout(word, font_, &device_);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Shaped shaped;
+    shaped.width = line.horizontalAdvance();
+    // Qt places the glyphs in 1/64 of a unit, so these positions, less the
+    // baseline's, are exact, and so are the sums a line adds them up to.
+    const QPointF baseline(0, line.y() + line.ascent());
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (shaped.glyphs.isEmpty()) {
+            shaped.face = run.rawFont();
+        } else if (run.rawFont() != shaped.face) {
+            return {shaped.width, {}, {}, {}};
+        }
+        shaped.glyphs += run.glyphIndexes();
+        for (const QPointF& at : run.positions()) shaped.positions.push_back(at - baseline);
+    }
+    return shaped;
 }
 
 bool WordMeasure::ApartFromSpace(QStringView edge, bool spaceAfter, QChar space) {
@@ -115,23 +142,58 @@ qreal WordMeasure::Overhang(QChar c) {
     return *overhangs_.insert(c.unicode(), std::max<qreal>(0, -metrics_.rightBearing(c)));
 }
 
+bool WordMeasure::WordsApart(const QString& text, const std::vector<Word>& words) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if (!ApartAt(text, words[i], words[i + 1])) return false;
+    return true;
+}
+
 qreal WordMeasure::Width(const QString& text) {
-    const std::optional<std::vector<Word>> words = WordsOf(text, true);
-    if (!words) return metrics_.horizontalAdvance(text);
     // A word's glyphs are shaped as in the whole text where nothing joins
     // it to the spaces around it: the two letters at each end of a word,
     // which a ligature may join into the glyph beside the space, are tried
     // with that space once.
+    const std::optional<std::vector<Word>> words = WordsOf(text, true);
+    if (!words || !WordsApart(text, *words)) return metrics_.horizontalAdvance(text);
     qreal width = 0;
-    for (std::size_t i = 0; i < words->size(); ++i) {
-        const Word& word = (*words)[i];
-        if (i + 1 < words->size()) {
-            if (!ApartAt(text, word, (*words)[i + 1])) return metrics_.horizontalAdvance(text);
-            width += SpaceWidth(word.after);
-        }
+    for (const Word& word : *words) {
         width += WordWidth(QStringView(text).mid(word.start, word.length));
+        if (!word.after.isNull()) width += SpaceWidth(word.after);
     }
     return width;
+}
+
+std::optional<QGlyphRun> WordMeasure::Glyphs(const QString& text) {
+    const std::optional<std::vector<Word>> words = WordsOf(text, true);
+    if (!words || !WordsApart(text, *words)) return std::nullopt;
+    QRawFont face;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    qreal x = 0;
+    // Qt would shape the whole line in one face: a word or space from
+    // another is left to Qt.
+    const auto add = [&](const Shaped& shaped, qreal advance) {
+        if (!shaped.face.isValid() || (face.isValid() && shaped.face != face)) return false;
+        face = shaped.face;
+        glyphs += shaped.glyphs;
+        for (const QPointF& at : shaped.positions) positions.push_back(at + QPointF(x, 0));
+        x += advance;
+        return true;
+    };
+    for (const Word& word : *words) {
+        const Shaped& shaped = ShapedWord(QStringView(text).mid(word.start, word.length));
+        if (!add(shaped, shaped.width)) return std::nullopt;
+        // The spaces are drawn too, for a reader copying the text out of a
+        // PDF to find them.
+        if (!word.after.isNull() &&
+            !add(ShapedWord(QStringView(&word.after, 1)), SpaceWidth(word.after)))
+            return std::nullopt;
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
 }
 
 std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) {

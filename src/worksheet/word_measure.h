@@ -2,13 +2,17 @@
 // measures thousands of texts made of the same few words and numbers, and
 // shaping each text whole costs far more than adding up widths already
 // known. Only texts whose width is exactly the sum of their words' are
-// measured so; every other text is left to Qt, whole.
+// measured so; every other text is left to Qt, whole. The glyphs each word
+// was shaped into are kept, so that such a text is drawn from them without
+// being shaped again.
 #pragma once
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +35,12 @@ public:
     // the line, or a line that ends within a glyph's overhang of the edge.
     std::optional<QStringList> Lines(const QString& text, qreal width);
 
+    // The glyphs of `text` on one line, its words' and spaces' one after the
+    // other, placed from the start of its baseline as Qt places them when it
+    // shapes the text whole, or none where the text is not measured as the
+    // sum of its words or its glyphs come from more than one face.
+    std::optional<QGlyphRun> Glyphs(const QString& text);
+
 private:
     struct Word {
         qsizetype start, length;
@@ -40,7 +50,20 @@ private:
     // too, where `alsoAtNoBreakSpaces`), or none where the text is not so
     // made or has a letter this class does not add up.
     static std::optional<std::vector<Word>> WordsOf(const QString& text, bool alsoAtNoBreakSpaces);
-    qreal WordWidth(QStringView word);
+    // A word as Qt shapes it alone: its width, and its glyphs where one
+    // face draws them all.
+    struct Shaped {
+        qreal width = 0;
+        QRawFont face;  // not valid where the word's glyphs come from several
+        QList<quint32> glyphs;
+        QList<QPointF> positions;  // from the word's start, on its baseline
+    };
+    const Shaped& ShapedWord(QStringView word);
+    Shaped Shape(const QString& word) const;
+    qreal WordWidth(QStringView word) { return ShapedWord(word).width; }
+    // Whether each word of `text` is set as it would be alone, with the
+    // spaces between them.
+    bool WordsApart(const QString& text, const std::vector<Word>& words);
     // The letters of `word` a space after it (`end`) or before it touches.
     static QStringView EdgeOf(const QString& text, const Word& word, bool end);
     // Whether no kerning or other shaping joins the `edge` of a word to the
@@ -52,6 +75,8 @@ private:
     // How far the glyph of `c` reaches past its advance, 0 where it does not.
     qreal Overhang(QChar c);
 
+    QFont font_;
+    const QPaintDevice& device_;
     QFontMetricsF metrics_;
     qreal space_, noBreakSpace_;
     // Looked up by a view into the text, which makes no string.
@@ -59,7 +84,7 @@ private:
         using is_transparent = void;
         std::size_t operator()(QStringView word) const { return qHash(word); }
     };
-    std::unordered_map<QString, qreal, ViewHash, std::equal_to<>> words_;
+    std::unordered_map<QString, Shaped, ViewHash, std::equal_to<>> words_;
     QHash<quint64, bool> apart_;
     QHash<char16_t, qreal> overhangs_;
 };
