@@ -27,7 +27,8 @@ public:
     // WenQuanYi Micro Hei), the lines are made that much taller, so that no
     // glyph reaches over a margin or into the line above.
     // Glyphs are kept for drawing only where `keepGlyphs`: a right-to-left
-    // sheet's lines are laid out again by Qt as they are drawn.
+    // sheet's lines are laid out again by Qt as they are drawn, and a
+    // layout that tells only where pages break is not drawn.
     Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts,
            bool keepGlyphs)
         : device(device), keepGlyphs(keepGlyphs) {
@@ -35,7 +36,7 @@ public:
         for (std::size_t role = 0; role < kFontRoles; ++role) {
             const QFont& font = layout.fonts.Of(static_cast<FontRole>(role));
             metrics.emplace_back(font, &device);
-            measures.emplace_back(font, device);
+            measures.emplace_back(font, device, keepGlyphs);
             roleLines.push_back(LineOf(font, metrics.back(), sample));
         }
         layout.page = page;
@@ -573,13 +574,13 @@ SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF p
     return LayOutSheet(sheet, device, page, sheet.OwnPart());
 }
 
-SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page,
-                        SheetPart part) {
+SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page, SheetPart part,
+                        LayoutUse use) {
     QString sample = sheet.title + sheet.exercisesHeading + sheet.answerKeyHeading +
                      sheet.nameField + sheet.keyFooter;
     for (const TestNote& test : sheet.tests) sample += test.description + test.example;
     Placer placer(device, page, sample, SheetFonts(RoleTexts(sheet), device),
-                  sheet.direction == Qt::LeftToRight);
+                  use == LayoutUse::Drawing && sheet.direction == Qt::LeftToRight);
     // The footer's room is that of the longest footer a sheet can have.
     qreal footer = 0;
     for (int footerPart = kKeyPart; footerPart < static_cast<int>(sheet.versions.size());

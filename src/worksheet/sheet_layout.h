@@ -72,11 +72,16 @@ struct SheetLayout {
 // role differs from the last one's.
 void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect);
 
+// What a layout is for: to be drawn, each line keeping the glyphs it was
+// measured in, or only to tell where its pages break, as the HTML form
+// asks, which needs no glyphs.
+enum class LayoutUse { Drawing, PagesOnly };
+
 // The pages of `part` of `sheet` on paper of `page` size, in the units of
 // `device`, with every page's footer: each version's pages, each starting
 // on an odd page, then the key, starting on an odd page too.
-SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page,
-                        SheetPart part);
+SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page, SheetPart part,
+                        LayoutUse use = LayoutUse::Drawing);
 // The pages of the sheet's own file.
 SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page);
 

@@ -53,12 +53,12 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
     }
 }
 
-SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part) {
+SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part, LayoutUse use) {
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);
     QPdfWriter metrics(&scratch);
     metrics.setResolution(1200);
-    return LayOutSheet(sheet, metrics, PageSizeOf(sheet.paper).sizePixels(1200), part);
+    return LayOutSheet(sheet, metrics, PageSizeOf(sheet.paper).sizePixels(1200), part, use);
 }
 
 SheetLayout LayOutForPreview(const Sheet& sheet) {

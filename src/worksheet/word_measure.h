@@ -15,6 +15,8 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +25,9 @@ namespace quindle::worksheet {
 
 class WordMeasure {
 public:
-    WordMeasure(const QFont& font, const QPaintDevice& device);
+    // Where `keepGlyphs`, each word's glyphs are kept for Glyphs; a layout
+    // that is never drawn only needs the widths, which cost less.
+    WordMeasure(const QFont& font, const QPaintDevice& device, bool keepGlyphs = true);
 
     // The width of `text` on one line, as QFontMetricsF::horizontalAdvance
     // gives it.
@@ -38,7 +42,8 @@ public:
     // The glyphs of `text` on one line, its words' and spaces' one after the
     // other, placed from the start of its baseline as Qt places them when it
     // shapes the text whole, or none where the text is not measured as the
-    // sum of its words or its glyphs come from more than one face.
+    // sum of its words, its glyphs come from more than one face or they
+    // are not kept.
     std::optional<QGlyphRun> Glyphs(const QString& text);
 
 private:
@@ -50,33 +55,38 @@ private:
     // too, where `alsoAtNoBreakSpaces`), or none where the text is not so
     // made or has a letter this class does not add up.
     static std::optional<std::vector<Word>> WordsOf(const QString& text, bool alsoAtNoBreakSpaces);
-    // A word as Qt shapes it alone: its width, and its glyphs where one
-    // face draws them all.
-    struct Shaped {
-        qreal width = 0;
-        QRawFont face;  // not valid where the word's glyphs come from several
+    // A word as Qt shapes it alone: its width, and its glyphs where they
+    // are kept and one face draws them all; and whether it is set apart
+    // from each kind of space after or before it, as far as known.
+    struct Known {
+        qreal width = -1;  // below 0 until the word is shaped
+        QRawFont face;     // not valid where the word's glyphs are not kept
         QList<quint32> glyphs;
         QList<QPointF> positions;  // from the word's start, on its baseline
+        std::array<signed char, 4> apart{-1, -1, -1, -1};
     };
-    const Shaped& ShapedWord(QStringView word);
-    Shaped Shape(const QString& word) const;
-    qreal WordWidth(QStringView word) { return ShapedWord(word).width; }
-    // Whether each word of `text` is set as it would be alone, with the
-    // spaces between them.
-    bool WordsApart(const QString& text, const std::vector<Word>& words);
-    // The letters of `word` a space after it (`end`) or before it touches.
-    static QStringView EdgeOf(const QString& text, const Word& word, bool end);
-    // Whether no kerning or other shaping joins the `edge` of a word to the
-    // space after it (or before it), so that the space's width can be added
-    // to the word's.
-    bool ApartFromSpace(QStringView edge, bool spaceAfter, QChar space);
-    bool ApartAt(const QString& text, const Word& left, const Word& right);
+    Known& KnownWord(QStringView word);
+    // The word's entry, shaped.
+    const Known& Shaped(Known& known, QStringView word);
+    void Shape(Known& known, const QString& word) const;
+    // The entries of the words of `text`, or none where a word is not set
+    // as it would be alone beside the space between it and the next.
+    using Entries = QVarLengthArray<Known*, 16>;
+    std::optional<Entries> ApartWords(const QString& text, const std::vector<Word>& words);
+    // Whether no kerning or other shaping joins `word` to the `space` after
+    // it (or before it), so that the space's width can be added to the
+    // word's.
+    bool ApartFromSpace(Known& known, QStringView word, bool spaceAfter, QChar space);
+    // The same for the letters at a word's edge, tried once for every word
+    // that ends (or starts) with them.
+    bool EdgeApartFromSpace(QStringView edge, bool spaceAfter, QChar space);
     qreal SpaceWidth(QChar space);
     // How far the glyph of `c` reaches past its advance, 0 where it does not.
     qreal Overhang(QChar c);
 
     QFont font_;
     const QPaintDevice& device_;
+    bool keepGlyphs_;
     QFontMetricsF metrics_;
     qreal space_, noBreakSpace_;
     // Looked up by a view into the text, which makes no string.
@@ -84,7 +94,7 @@ private:
         using is_transparent = void;
         std::size_t operator()(QStringView word) const { return qHash(word); }
     };
-    std::unordered_map<QString, Shaped, ViewHash, std::equal_to<>> words_;
+    std::unordered_map<QString, Known, ViewHash, std::equal_to<>> words_;
     QHash<quint64, bool> apart_;
     QHash<char16_t, qreal> overhangs_;
 };

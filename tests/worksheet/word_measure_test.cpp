@@ -72,11 +72,15 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, text);
         const QFont font = Font(static_cast<FontRole>(role));
-        WordMeasure measure(font, *writer_);
-        // Twice: the second time from the widths the first one kept.
-        for (int pass = 0; pass < 2; ++pass)
-            QCOMPARE(measure.Width(text),
-                     QFontMetricsF(font, writer_.get()).horizontalAdvance(text));
+        // Measured with the words' glyphs kept, for drawing, and without,
+        // for the HTML form's page breaks, which must be the PDF's.
+        for (const bool keepGlyphs : {true, false}) {
+            WordMeasure measure(font, *writer_, keepGlyphs);
+            // Twice: the second time from the widths the first one kept.
+            for (int pass = 0; pass < 2; ++pass)
+                QCOMPARE(measure.Width(text),
+                         QFontMetricsF(font, writer_.get()).horizontalAdvance(text));
+        }
     }
 
     // A text measured as the sum of its words is drawn from their glyphs:
