@@ -85,15 +85,22 @@ WordMeasure::Known& WordMeasure::KnownWord(QStringView word) {
 }
 
 const WordMeasure::Known& WordMeasure::Shaped(Known& known, QStringView word) {
-    if (known.width < 0) Shape(known, word.toString());
+    if (!known.shaped) Shape(known, word.toString());
     return known;
+}
+
+qreal WordMeasure::WidthOnly(QStringView word) {
+    Known& known = KnownWord(word);
+    if (known.width < 0) known.width = metrics_.horizontalAdvance(word.toString());
+    return known.width;
 }
 
 // One layout of the word measures it, as QFontMetricsF would, and keeps the
 // glyphs it was shaped into.
 void WordMeasure::Shape(Known& known, const QString& word) const {
+    known.shaped = true;
     if (!keepGlyphs_) {
-        known.width = metrics_.horizontalAdvance(word);
+        if (known.width < 0) known.width = metrics_.horizontalAdvance(word);
         return;
     }
     QTextLayout layout(word, font_, &device_);
@@ -128,10 +135,8 @@ bool WordMeasure::EdgeApartFromSpace(QStringView edge, bool spaceAfter, QChar sp
                         (quint64(edge.size()) << 56);
     const auto found = apart_.constFind(key);
     if (found != apart_.cend()) return *found;
-    const QString alone = edge.toString();
-    const QString spaced = spaceAfter ? alone + space : space + alone;
-    const bool apart =
-        metrics_.horizontalAdvance(spaced) == metrics_.horizontalAdvance(alone) + SpaceWidth(space);
+    const QString spaced = spaceAfter ? edge.toString() + space : space + edge.toString();
+    const bool apart = metrics_.horizontalAdvance(spaced) == WidthOnly(edge) + SpaceWidth(space);
     return *apart_.insert(key, apart);
 }
 

@@ -59,15 +59,18 @@ private:
     // are kept and one face draws them all; and whether it is set apart
     // from each kind of space after or before it, as far as known.
     struct Known {
-        qreal width = -1;  // below 0 until the word is shaped
-        QRawFont face;     // not valid where the word's glyphs are not kept
+        qreal width = -1;     // below 0 until the word is measured
+        bool shaped = false;  // whether its glyphs were asked for
+        QRawFont face;        // not valid where the word's glyphs are not kept
         QList<quint32> glyphs;
         QList<QPointF> positions;  // from the word's start, on its baseline
         std::array<signed char, 4> apart{-1, -1, -1, -1};
     };
     Known& KnownWord(QStringView word);
-    // The word's entry, shaped.
+    // The word's entry, shaped, with its glyphs where they are kept.
     const Known& Shaped(Known& known, QStringView word);
+    // The width of a word whose glyphs are never drawn.
+    qreal WidthOnly(QStringView word);
     void Shape(Known& known, const QString& word) const;
     // The entries of the words of `text`, or none where a word is not set
     // as it would be alone beside the space between it and the next.
