@@ -119,7 +119,8 @@ public:
                     false, {}};
         if (keepGlyphs) {
             WordMeasure& measure = measures[static_cast<std::size_t>(role)];
-            for (const QString& line : lines.isEmpty() ? QStringList{text} : lines)
+            if (lines.isEmpty()) block.glyphs.push_back(measure.Glyphs(text).value_or(QGlyphRun()));
+            for (const QString& line : lines)
                 block.glyphs.push_back(measure.Glyphs(line).value_or(QGlyphRun()));
         }
         return block;

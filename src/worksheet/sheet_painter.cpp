@@ -30,7 +30,12 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
     QPen rule(Qt::black);
     rule.setWidthF(layout.content.width() / 1200);
     std::optional<FontRole> painterFont;
-    for (const Block& block : PlacedBlocks(layout, index, direction)) {
+    // A left-to-right page is drawn from its own blocks, without a copy.
+    std::vector<Block> mirrored;
+    if (direction == Qt::RightToLeft) mirrored = PlacedBlocks(layout, index, direction);
+    const std::vector<Block>& blocks =
+        direction == Qt::RightToLeft ? mirrored : layout.pages[index].blocks;
+    for (const Block& block : blocks) {
         const QRectF& rect = block.rect;
         if (block.rule) {
             painter.setPen(rule);

@@ -151,6 +151,13 @@ qreal WordMeasure::SpaceWidth(QChar space) {
     return space == QLatin1Char(' ') ? space_ : noBreakSpace_;
 }
 
+const WordMeasure::Known& WordMeasure::SpaceGlyphs(QChar space) {
+    Known*& known = space == QLatin1Char(' ') ? spaceGlyphs_ : noBreakSpaceGlyphs_;
+    const QStringView alone(&space, 1);
+    if (!known) known = &KnownWord(alone);
+    return Shaped(*known, alone);
+}
+
 // A word's glyphs are shaped as in the whole text where nothing joins it to
 // the spaces around it: the two letters at each end of a word, which a
 // kerning pair or ligature may join to the glyph beside the space, are
@@ -221,8 +228,7 @@ std::optional<QGlyphRun> WordMeasure::Glyphs(const QString& text) {
         // The spaces are drawn too, for a reader copying the text out of a
         // PDF to find them.
         if (word.after.isNull()) continue;
-        const QStringView space(&word.after, 1);
-        if (!add(Shaped(KnownWord(space), space), SpaceWidth(word.after))) return std::nullopt;
+        if (!add(SpaceGlyphs(word.after), SpaceWidth(word.after))) return std::nullopt;
     }
     QGlyphRun run;
     run.setRawFont(face);
@@ -250,8 +256,13 @@ std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) 
     for (std::size_t i = 0; i < pieces->size(); ++i) {
         const Word& piece = (*pieces)[i];
         const QStringView view = QStringView(text).mid(piece.start, piece.length);
-        for (const QChar c : view) overhang = std::max(overhang, Overhang(c));
-        const qreal pieceWidth = Shaped(*(*entries)[i], view).width;
+        Known& known = *(*entries)[i];
+        if (known.overhang < 0) {
+            known.overhang = 0;
+            for (const QChar c : view) known.overhang = std::max(known.overhang, Overhang(c));
+        }
+        overhang = std::max(overhang, known.overhang);
+        const qreal pieceWidth = Shaped(known, view).width;
         if (joined) {
             words.back().end = piece.start + piece.length;
             words.back().width += noBreakSpace_ + pieceWidth;

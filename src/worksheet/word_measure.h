@@ -65,6 +65,7 @@ private:
         QList<quint32> glyphs;
         QList<QPointF> positions;  // from the word's start, on its baseline
         std::array<signed char, 4> apart{-1, -1, -1, -1};
+        qreal overhang = -1;  // its letters' most, below 0 until asked
     };
     Known& KnownWord(QStringView word);
     // The word's entry, shaped, with its glyphs where they are kept.
@@ -84,6 +85,7 @@ private:
     // that ends (or starts) with them.
     bool EdgeApartFromSpace(QStringView edge, bool spaceAfter, QChar space);
     qreal SpaceWidth(QChar space);
+    const Known& SpaceGlyphs(QChar space);
     // How far the glyph of `c` reaches past its advance, 0 where it does not.
     qreal Overhang(QChar c);
 
@@ -98,6 +100,9 @@ private:
         std::size_t operator()(QStringView word) const { return qHash(word); }
     };
     std::unordered_map<QString, Known, ViewHash, std::equal_to<>> words_;
+    // The two spaces' entries, which every line of several words draws.
+    Known* spaceGlyphs_ = nullptr;
+    Known* noBreakSpaceGlyphs_ = nullptr;
     QHash<quint64, bool> apart_;
     QHash<char16_t, qreal> overhangs_;
 };
