@@ -36,7 +36,7 @@ public:
         for (std::size_t role = 0; role < kFontRoles; ++role) {
             const QFont& font = layout.fonts.Of(static_cast<FontRole>(role));
             metrics.emplace_back(font, &device);
-            measures.emplace_back(font, device, keepGlyphs);
+            measures->emplace_back(font, device, keepGlyphs);
             roleLines.push_back(LineOf(font, metrics.back(), sample));
         }
         layout.page = page;
@@ -56,7 +56,7 @@ public:
         QHash<QString, qreal>& known = widths[static_cast<std::size_t>(role)];
         const auto found = known.constFind(text);
         if (found != known.cend()) return *found;
-        return *known.insert(text, measures[static_cast<std::size_t>(role)].Width(text));
+        return *known.insert(text, (*measures)[static_cast<std::size_t>(role)].Width(text));
     }
     qreal LineHeight(FontRole role) const { return Metrics(role).leading() + LineOf(role).height; }
     // The ascent and the height of one line of the role's text.
@@ -71,7 +71,7 @@ public:
         if (natural < 0) natural = Width(role, text);
         if (natural <= width) return {};
         if (std::optional<QStringList> lines =
-                measures[static_cast<std::size_t>(role)].Lines(text, width))
+                (*measures)[static_cast<std::size_t>(role)].Lines(text, width))
             return *lines;
         return WrappedLines(layout.fonts.Of(role), device, width, text);
     }
@@ -115,24 +115,25 @@ public:
     // A text in `rect`, wrapped into `lines` where it does not fit on one.
     Block TextBlock(FontRole role, const QRectF& rect, const QString& text,
                     const QStringList& lines) const {
-        Block block{false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height,
-                    false, {}};
-        if (keepGlyphs) {
-            WordMeasure& measure = measures[static_cast<std::size_t>(role)];
-            if (lines.isEmpty()) block.glyphs.push_back(measure.Glyphs(text).value_or(QGlyphRun()));
-            for (const QString& line : lines)
-                block.glyphs.push_back(measure.Glyphs(line).value_or(QGlyphRun()));
-        }
-        return block;
+        return {false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height};
     }
     void Text(FontRole role, const QRectF& rect, const QString& text, QStringList lines = {}) {
         layout.pages.back().blocks.push_back(TextBlock(role, rect, text, lines));
     }
+    // The layout, with the words its lines are drawn from where they are
+    // kept. The device may be gone by the time it is drawn.
+    SheetLayout Finished() {
+        if (keepGlyphs) {
+            for (WordMeasure& measure : *measures) measure.ForgetDevice();
+            layout.words = measures;
+        }
+        return std::move(layout);
+    }
     void Rule(const QRectF& rect) {
-        layout.pages.back().blocks.push_back({true, rect, {}, {}, {}, 0, 0, false, {}});
+        layout.pages.back().blocks.push_back({true, rect, {}, {}, {}, 0, 0});
     }
     void Frame(const QRectF& rect) {
-        layout.pages.back().blocks.push_back({false, rect, {}, {}, {}, 0, 0, true, {}});
+        layout.pages.back().blocks.push_back({false, rect, {}, {}, {}, 0, 0, true});
     }
 
     // A wrapped paragraph across the whole width.
@@ -150,8 +151,10 @@ public:
 
 private:
     mutable std::array<QHash<QString, qreal>, kFontRoles> widths;
-    // Measures each text as the sum of its words where it can.
-    mutable std::vector<WordMeasure> measures;
+    // Measures each text as the sum of its words where it can; handed on
+    // with the layout, whose lines are drawn from its words' glyphs.
+    std::shared_ptr<std::vector<WordMeasure>> measures =
+        std::make_shared<std::vector<WordMeasure>>();
 
     Line LineOf(const QFont& font, const QFontMetricsF& primary, const QString& sample) const {
         QTextLayout layout(sample, font, &device);
@@ -412,7 +415,8 @@ QString Label(std::size_t index, const NumberScript& digits) {
 
 }  // namespace
 
-void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect) {
+void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect,
+                   WordMeasure* words) {
     if (painter.layoutDirection() == Qt::RightToLeft) {
         // Bidirectional text is left to Qt's layout, aligned to the right.
         QTextLayout layout(block.text, font, painter.device());
@@ -437,11 +441,9 @@ void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, con
     const qsizetype count = std::max<qsizetype>(1, block.lines.size());
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF start = first + QPointF(0, i * block.lineHeight);
-        const auto kept = static_cast<std::size_t>(i);
-        if (kept < block.glyphs.size() && !block.glyphs[kept].isEmpty())
-            painter.drawGlyphRun(OnGlyphGrid(start), block.glyphs[kept]);
-        else
-            painter.drawText(start, block.lines.isEmpty() ? block.text : block.lines[i]);
+        const QString& line = block.lines.isEmpty() ? block.text : block.lines[i];
+        if (!words || !words->Draw(painter, OnGlyphGrid(start), line))
+            painter.drawText(start, line);
     }
 }
 
@@ -602,7 +604,7 @@ SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF p
         PlaceKey(placer, sheet, part == SheetPart::Key);
     }
     PlaceFooters(placer, sheet, footer);
-    return placer.layout;
+    return placer.Finished();
 }
 
 }  // namespace quindle::worksheet

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "sheet.h"
 #include "sheet_fonts.h"
+#include "word_measure.h"
 
 namespace quindle::worksheet {
 
@@ -28,11 +29,6 @@ struct Block {
     qreal baseline = 0;
     qreal lineHeight = 0;
     bool frame = false;  // a box drawn round the rectangle, such as the score's
-    // Each line's glyphs (the text's, where it has one line) as they were
-    // shaped to measure it, placed from the line's start, for the line to be
-    // drawn without being shaped again; an empty run, or none, where Qt
-    // shapes the line as it draws it.
-    std::vector<QGlyphRun> glyphs;
 };
 
 // The part of a file a page belongs to: a version's pupil pages (the
@@ -63,14 +59,19 @@ struct SheetLayout {
     QRectF content;    // inside the margins
     SheetFonts fonts;  // what the blocks were measured in, and are drawn in
     std::vector<PageBlocks> pages;
+    // Each role's words as they were shaped to measure them, which a line
+    // made of them is drawn from without being shaped again; none where
+    // Qt shapes every line as it draws it.
+    std::shared_ptr<std::vector<WordMeasure>> words;
 };
 
 // Draws a block's text into `rect` in `font`, line by line as the layout
-// wrapped it, from the glyphs the layout kept where it kept them. The
-// painter's font must be `font` already: setting it costs Qt a search for
-// its faces at the next text, so a painter sets it only where one block's
-// role differs from the last one's.
-void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect);
+// wrapped it, from the glyphs of its role's `words` where they draw a line
+// (none: Qt shapes each line). The painter's font must be `font` already:
+// setting it costs Qt a search for its faces at the next text, so a painter
+// sets it only where one block's role differs from the last one's.
+void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect,
+                   WordMeasure* words = nullptr);
 
 // What a layout is for: to be drawn, each line keeping the glyphs it was
 // measured in, or only to tell where its pages break, as the HTML form

@@ -54,7 +54,10 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
             painterFont = block.font;
         }
         // Lines start on the leading side, the right in a right-to-left sheet.
-        DrawBlockText(painter, layout.fonts.Of(block.font), block, rect);
+        DrawBlockText(painter, layout.fonts.Of(block.font), block, rect,
+                      layout.words && direction == Qt::LeftToRight
+                          ? &(*layout.words)[static_cast<std::size_t>(block.font)]
+                          : nullptr);
     }
 }
 

@@ -53,7 +53,7 @@ QStringView EdgeOf(QStringView word, bool end) {
 
 WordMeasure::WordMeasure(const QFont& font, const QPaintDevice& device, bool keepGlyphs)
     : font_(font),
-      device_(device),
+      device_(&device),
       keepGlyphs_(keepGlyphs),
       metrics_(font, &device),
       space_(metrics_.horizontalAdvance(QStringLiteral(" "))),
@@ -98,12 +98,14 @@ qreal WordMeasure::WidthOnly(QStringView word) {
 // One layout of the word measures it, as QFontMetricsF would, and keeps the
 // glyphs it was shaped into.
 void WordMeasure::Shape(Known& known, const QString& word) const {
-    known.shaped = true;
     if (!keepGlyphs_) {
+        known.shaped = true;
         if (known.width < 0) known.width = metrics_.horizontalAdvance(word);
         return;
     }
-    QTextLayout layout(word, font_, &device_);
+    if (!device_) return;
+    known.shaped = true;
+    QTextLayout layout(word, font_, device_);
     // Kept after the line is laid out, where Qt would shape the word again
     // for its glyphs.
     layout.setCacheEnabled(true);
@@ -198,25 +200,24 @@ qreal WordMeasure::Width(const QString& text) {
     return width;
 }
 
-std::optional<QGlyphRun> WordMeasure::Glyphs(const QString& text) {
-    if (!keepGlyphs_) return std::nullopt;
+bool WordMeasure::Assemble(const QString& text) {
+    if (!keepGlyphs_) return false;
     const std::optional<std::vector<Word>> words = WordsOf(text, true);
     const std::optional<Entries> entries =
         words ? ApartWords(text, *words) : std::optional<Entries>();
-    if (!entries) return std::nullopt;
-    QRawFont face;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(text.size());
-    positions.reserve(text.size());
+    if (!entries) return false;
+    lineFace_ = QRawFont();
+    lineGlyphs_.clear();
+    linePositions_.clear();
     qreal x = 0;
     // Qt would shape the whole line in one face: a word or space from
     // another is left to Qt.
     const auto add = [&](const Known& shaped, qreal advance) {
-        if (!shaped.face.isValid() || (face.isValid() && shaped.face != face)) return false;
-        face = shaped.face;
-        glyphs += shaped.glyphs;
-        for (const QPointF& at : shaped.positions) positions.push_back(at + QPointF(x, 0));
+        if (!shaped.face.isValid() || (lineFace_.isValid() && shaped.face != lineFace_))
+            return false;
+        lineFace_ = shaped.face;
+        lineGlyphs_ += shaped.glyphs;
+        for (const QPointF& at : shaped.positions) linePositions_.push_back(at + QPointF(x, 0));
         x += advance;
         return true;
     };
@@ -224,17 +225,31 @@ std::optional<QGlyphRun> WordMeasure::Glyphs(const QString& text) {
         const Word& word = (*words)[i];
         const Known& shaped =
             Shaped(*(*entries)[i], QStringView(text).mid(word.start, word.length));
-        if (!add(shaped, shaped.width)) return std::nullopt;
+        if (!add(shaped, shaped.width)) return false;
         // The spaces are drawn too, for a reader copying the text out of a
         // PDF to find them.
         if (word.after.isNull()) continue;
-        if (!add(SpaceGlyphs(word.after), SpaceWidth(word.after))) return std::nullopt;
+        if (!add(SpaceGlyphs(word.after), SpaceWidth(word.after))) return false;
     }
+    return true;
+}
+
+std::optional<QGlyphRun> WordMeasure::Glyphs(const QString& text) {
+    if (!Assemble(text)) return std::nullopt;
     QGlyphRun run;
-    run.setRawFont(face);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
+    run.setRawFont(lineFace_);
+    run.setGlyphIndexes(lineGlyphs_);
+    run.setPositions(linePositions_);
     return run;
+}
+
+bool WordMeasure::Draw(QPainter& painter, QPointF start, const QString& text) {
+    if (!Assemble(text)) return false;
+    lineRun_.setRawFont(lineFace_);
+    lineRun_.setRawData(lineGlyphs_.constData(), linePositions_.constData(),
+                        static_cast<int>(lineGlyphs_.size()));
+    painter.drawGlyphRun(start, lineRun_);
+    return true;
 }
 
 std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) {

@@ -12,6 +12,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,16 @@ public:
     // are not kept.
     std::optional<QGlyphRun> Glyphs(const QString& text);
 
+    // Draws `text` on one line from those glyphs, in one run, its baseline
+    // starting at `start`; false, drawing nothing, where Glyphs gives none.
+    // A sheet draws thousands of lines, so each is put together in buffers
+    // kept from one line to the next.
+    bool Draw(QPainter& painter, QPointF start, const QString& text);
+
+    // Lets go of the device measured on, which a layout drawn later may
+    // outlive: a word not shaped by then is left to Qt to draw.
+    void ForgetDevice() { device_ = nullptr; }
+
 private:
     struct Word {
         qsizetype start, length;
@@ -77,6 +88,9 @@ private:
     // as it would be alone beside the space between it and the next.
     using Entries = QVarLengthArray<Known*, 16>;
     std::optional<Entries> ApartWords(const QString& text, const std::vector<Word>& words);
+    // Puts the glyphs of `text` together in the line's buffers, as Glyphs
+    // gives them; false where it gives none.
+    bool Assemble(const QString& text);
     // Whether no kerning or other shaping joins `word` to the `space` after
     // it (or before it), so that the space's width can be added to the
     // word's.
@@ -90,7 +104,7 @@ private:
     qreal Overhang(QChar c);
 
     QFont font_;
-    const QPaintDevice& device_;
+    const QPaintDevice* device_;
     bool keepGlyphs_;
     QFontMetricsF metrics_;
     qreal space_, noBreakSpace_;
@@ -104,6 +118,11 @@ private:
     Known* spaceGlyphs_ = nullptr;
     Known* noBreakSpaceGlyphs_ = nullptr;
     QHash<quint64, bool> apart_;
+    // The line being drawn.
+    QRawFont lineFace_;
+    QList<quint32> lineGlyphs_;
+    QList<QPointF> linePositions_;
+    QGlyphRun lineRun_;
     QHash<char16_t, qreal> overhangs_;
 };
 

@@ -22,17 +22,22 @@ namespace {
 
 // The layout with every line left to Qt's drawText.
 SheetLayout DrawnByQt(SheetLayout layout) {
-    for (PageBlocks& page : layout.pages)
-        for (Block& block : page.blocks) block.glyphs.clear();
+    layout.words.reset();
     return layout;
 }
 
 // How many lines the layout draws from the glyphs it kept.
 int KeptLines(const SheetLayout& layout) {
+    if (!layout.words) return 0;
     int kept = 0;
     for (const PageBlocks& page : layout.pages)
-        for (const Block& block : page.blocks)
-            for (const QGlyphRun& glyphs : block.glyphs) kept += glyphs.isEmpty() ? 0 : 1;
+        for (const Block& block : page.blocks) {
+            if (block.rule || block.frame) continue;
+            WordMeasure& words = (*layout.words)[static_cast<std::size_t>(block.font)];
+            for (const QString& line :
+                 block.lines.isEmpty() ? QStringList{block.text} : block.lines)
+                kept += words.Glyphs(line) ? 1 : 0;
+        }
     return kept;
 }
 
