@@ -57,7 +57,12 @@ WordMeasure::WordMeasure(const QFont& font, const QPaintDevice& device, bool kee
       keepGlyphs_(keepGlyphs),
       metrics_(font, &device),
       space_(metrics_.horizontalAdvance(QStringLiteral(" "))),
-      noBreakSpace_(metrics_.horizontalAdvance(QString(QChar(QChar::Nbsp)))) {}
+      noBreakSpace_(metrics_.horizontalAdvance(QString(QChar(QChar::Nbsp)))) {
+    // Shaped now, as no text's words measure a space's glyph, and the lines
+    // drawn after the device is let go of need them.
+    SpaceGlyphs(QLatin1Char(' '));
+    SpaceGlyphs(QChar(QChar::Nbsp));
+}
 
 std::optional<std::vector<WordMeasure::Word>> WordMeasure::WordsOf(const QString& text,
                                                                    bool alsoAtNoBreakSpaces) {
@@ -154,10 +159,8 @@ qreal WordMeasure::SpaceWidth(QChar space) {
 }
 
 const WordMeasure::Known& WordMeasure::SpaceGlyphs(QChar space) {
-    Known*& known = space == QLatin1Char(' ') ? spaceGlyphs_ : noBreakSpaceGlyphs_;
-    const QStringView alone(&space, 1);
-    if (!known) known = &KnownWord(alone);
-    return Shaped(*known, alone);
+    return Shaped(space == QLatin1Char(' ') ? spaceGlyphs_ : noBreakSpaceGlyphs_,
+                  QStringView(&space, 1));
 }
 
 // A word's glyphs are shaped as in the whole text where nothing joins it to

@@ -114,9 +114,8 @@ private:
         std::size_t operator()(QStringView word) const { return qHash(word); }
     };
     std::unordered_map<QString, Known, ViewHash, std::equal_to<>> words_;
-    // The two spaces' entries, which every line of several words draws.
-    Known* spaceGlyphs_ = nullptr;
-    Known* noBreakSpaceGlyphs_ = nullptr;
+    // The two spaces' glyphs, which every line of several words draws.
+    Known spaceGlyphs_, noBreakSpaceGlyphs_;
     QHash<quint64, bool> apart_;
     // The line being drawn.
     QRawFont lineFace_;

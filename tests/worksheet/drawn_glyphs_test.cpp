@@ -68,6 +68,15 @@ QStringList WordBoxes(const QString& pdf) {
     return lines;
 }
 
+// How many lines of text the layout draws.
+int TextLines(const SheetLayout& layout) {
+    int lines = 0;
+    for (const PageBlocks& page : layout.pages)
+        for (const Block& block : page.blocks)
+            if (!block.rule && !block.frame) lines += std::max<qsizetype>(1, block.lines.size());
+    return lines;
+}
+
 }  // namespace
 
 class DrawnGlyphsTest : public QObject {
@@ -98,8 +107,12 @@ private slots:
         const SheetLayout kept = LayOutAsPdf(sheet, sheet.OwnPart());
         const SheetLayout byQt = DrawnByQt(kept);
         // A right-to-left sheet's lines are all Qt's; a left-to-right one
-        // keeps at least its numbers' glyphs.
-        if (sheet.direction == Qt::LeftToRight) QVERIFY(KeptLines(kept) > 0);
+        // draws at least its numbers from their glyphs, and an English one
+        // nearly every line (all but those where Liberation Sans kerns a
+        // capital with the space beside it).
+        const int keptLines = KeptLines(kept), lines = TextLines(kept);
+        if (sheet.direction == Qt::LeftToRight) QVERIFY(keptLines * 4 > lines);
+        if (language == QLatin1String("C")) QVERIFY(keptLines * 10 > lines * 9);
 
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
