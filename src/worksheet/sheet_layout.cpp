@@ -26,9 +26,10 @@ public:
     // from a fallback face with a taller ascent or descent (Chinese from
     // WenQuanYi Micro Hei), the lines are made that much taller, so that no
     // glyph reaches over a margin or into the line above.
-    // Glyphs are kept for drawing only where `keepGlyphs`: a right-to-left
-    // sheet's lines are laid out again by Qt as they are drawn, and a
-    // layout that tells only where pages break is not drawn.
+    // The words' glyphs are kept, for the lines to be drawn from, only
+    // where `keepGlyphs`: a right-to-left sheet's lines are laid out again by
+    // Qt as they are drawn, and a layout that tells where pages break is
+    // not drawn at all.
     Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts,
            bool keepGlyphs)
         : device(device), keepGlyphs(keepGlyphs) {
@@ -113,12 +114,9 @@ public:
         started = true;
     }
     // A text in `rect`, wrapped into `lines` where it does not fit on one.
-    Block TextBlock(FontRole role, const QRectF& rect, const QString& text,
-                    const QStringList& lines) const {
-        return {false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height};
-    }
     void Text(FontRole role, const QRectF& rect, const QString& text, QStringList lines = {}) {
-        layout.pages.back().blocks.push_back(TextBlock(role, rect, text, lines));
+        layout.pages.back().blocks.push_back(
+            {false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height});
     }
     // The layout, with the words its lines are drawn from where they are
     // kept. The device may be gone by the time it is drawn.
@@ -393,10 +391,10 @@ void PlaceFooters(Placer& placer, const Sheet& sheet, qreal height) {
                                                   static_cast<std::int32_t>(count), sheet.digits);
         const QStringList lines = placer.Lines(FontRole::Footer, content.width(), text);
         pages[page].footer = text;
-        pages[page].blocks.push_back(placer.TextBlock(
-            FontRole::Footer,
-            QRectF(content.left(), content.bottom() - height, content.width(), height), text,
-            lines));
+        pages[page].blocks.push_back(
+            {false, QRectF(content.left(), content.bottom() - height, content.width(), height),
+             text, FontRole::Footer, lines, placer.LineOf(FontRole::Footer).ascent,
+             placer.LineOf(FontRole::Footer).height});
     }
 }
 
@@ -435,8 +433,9 @@ void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, con
         layout.draw(&painter, rect.topLeft());
         return;
     }
-    // Drawn line by line as laid out, which costs no second layout, in the
-    // painter's font, which the caller set to `font`.
+    // Drawn line by line as laid out, which costs no second layout: from the
+    // words' glyphs where they make the line, which shapes nothing again, and
+    // otherwise by Qt in the painter's font, which the caller set to `font`.
     const QPointF first(rect.left(), rect.top() + block.baseline);
     const qsizetype count = std::max<qsizetype>(1, block.lines.size());
     for (qsizetype i = 0; i < count; ++i) {
