@@ -283,7 +283,9 @@ QString SheetHtml(const Sheet& sheet) {
 }
 
 QString SheetHtml(const Sheet& sheet, SheetPart part) {
-    const SheetLayout layout = LayOutAsPdf(sheet, part);
+    // Where the PDF's pages break, which the HTML form follows; nothing of
+    // it is drawn.
+    const SheetLayout layout = LayOutAsPdf(sheet, part, LayoutUse::PagesOnly);
     const QString direction =
         sheet.direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
     QString html = QStringLiteral(

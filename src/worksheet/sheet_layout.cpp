@@ -26,13 +26,18 @@ public:
     // from a fallback face with a taller ascent or descent (Chinese from
     // WenQuanYi Micro Hei), the lines are made that much taller, so that no
     // glyph reaches over a margin or into the line above.
-    Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts)
-        : device(device) {
+    // The words' glyphs are kept, for the lines to be drawn from, only
+    // where `keepGlyphs`: a right-to-left sheet's lines are laid out again by
+    // Qt as they are drawn, and a layout that tells where pages break is
+    // not drawn at all.
+    Placer(const QPaintDevice& device, QSizeF page, const QString& sample, const SheetFonts& fonts,
+           bool keepGlyphs)
+        : device(device), keepGlyphs(keepGlyphs) {
         layout.fonts = fonts.ForDevice(device);
         for (std::size_t role = 0; role < kFontRoles; ++role) {
             const QFont& font = layout.fonts.Of(static_cast<FontRole>(role));
             metrics.emplace_back(font, &device);
-            measures.emplace_back(font, device);
+            measures->emplace_back(font, device, keepGlyphs);
             roleLines.push_back(LineOf(font, metrics.back(), sample));
         }
         layout.page = page;
@@ -52,7 +57,7 @@ public:
         QHash<QString, qreal>& known = widths[static_cast<std::size_t>(role)];
         const auto found = known.constFind(text);
         if (found != known.cend()) return *found;
-        return *known.insert(text, measures[static_cast<std::size_t>(role)].Width(text));
+        return *known.insert(text, (*measures)[static_cast<std::size_t>(role)].Width(text));
     }
     qreal LineHeight(FontRole role) const { return Metrics(role).leading() + LineOf(role).height; }
     // The ascent and the height of one line of the role's text.
@@ -67,7 +72,7 @@ public:
         if (natural < 0) natural = Width(role, text);
         if (natural <= width) return {};
         if (std::optional<QStringList> lines =
-                measures[static_cast<std::size_t>(role)].Lines(text, width))
+                (*measures)[static_cast<std::size_t>(role)].Lines(text, width))
             return *lines;
         return WrappedLines(layout.fonts.Of(role), device, width, text);
     }
@@ -113,6 +118,15 @@ public:
         layout.pages.back().blocks.push_back(
             {false, rect, text, role, lines, LineOf(role).ascent, LineOf(role).height});
     }
+    // The layout, with the words its lines are drawn from where they are
+    // kept. The device may be gone by the time it is drawn.
+    SheetLayout Finished() {
+        if (keepGlyphs) {
+            for (WordMeasure& measure : *measures) measure.ForgetDevice();
+            layout.words = measures;
+        }
+        return std::move(layout);
+    }
     void Rule(const QRectF& rect) {
         layout.pages.back().blocks.push_back({true, rect, {}, {}, {}, 0, 0});
     }
@@ -129,13 +143,16 @@ public:
     }
 
     const QPaintDevice& device;
+    const bool keepGlyphs;
     std::vector<QFontMetricsF> metrics;
     std::vector<Line> roleLines;
 
 private:
     mutable std::array<QHash<QString, qreal>, kFontRoles> widths;
-    // Measures each text as the sum of its words where it can.
-    mutable std::vector<WordMeasure> measures;
+    // Measures each text as the sum of its words where it can; handed on
+    // with the layout, whose lines are drawn from its words' glyphs.
+    std::shared_ptr<std::vector<WordMeasure>> measures =
+        std::make_shared<std::vector<WordMeasure>>();
 
     Line LineOf(const QFont& font, const QFontMetricsF& primary, const QString& sample) const {
         QTextLayout layout(sample, font, &device);
@@ -381,13 +398,23 @@ void PlaceFooters(Placer& placer, const Sheet& sheet, qreal height) {
     }
 }
 
+// Qt places a text's glyphs in 1/64 of a unit from where the text starts,
+// cut to that grid towards zero; a glyph run's positions are added to its
+// start first and cut each on its own. Cut first, the start gives each glyph
+// of the run (at whole 1/64ths from it) the place drawing the text gives it.
+QPointF OnGlyphGrid(QPointF start) {
+    const auto cut = [](qreal at) { return static_cast<int>(at * 64) / qreal(64); };
+    return {cut(start.x()), cut(start.y())};
+}
+
 QString Label(std::size_t index, const NumberScript& digits) {
     return digits.Shown(QString::number(index + 1)) + QLatin1Char('.');
 }
 
 }  // namespace
 
-void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect) {
+void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect,
+                   WordMeasure* words) {
     if (painter.layoutDirection() == Qt::RightToLeft) {
         // Bidirectional text is left to Qt's layout, aligned to the right.
         QTextLayout layout(block.text, font, painter.device());
@@ -406,12 +433,17 @@ void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, con
         layout.draw(&painter, rect.topLeft());
         return;
     }
-    // Drawn line by line as laid out, which costs no second layout, in the
-    // painter's font, which the caller set to `font`.
+    // Drawn line by line as laid out, which costs no second layout: from the
+    // words' glyphs where they make the line, which shapes nothing again, and
+    // otherwise by Qt in the painter's font, which the caller set to `font`.
     const QPointF first(rect.left(), rect.top() + block.baseline);
-    if (block.lines.isEmpty()) painter.drawText(first, block.text);
-    for (qsizetype i = 0; i < block.lines.size(); ++i)
-        painter.drawText(first + QPointF(0, i * block.lineHeight), block.lines[i]);
+    const qsizetype count = std::max<qsizetype>(1, block.lines.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF start = first + QPointF(0, i * block.lineHeight);
+        const QString& line = block.lines.isEmpty() ? block.text : block.lines[i];
+        if (!words || !words->Draw(painter, OnGlyphGrid(start), line))
+            painter.drawText(start, line);
+    }
 }
 
 namespace {
@@ -544,12 +576,13 @@ SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF p
     return LayOutSheet(sheet, device, page, sheet.OwnPart());
 }
 
-SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page,
-                        SheetPart part) {
+SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page, SheetPart part,
+                        LayoutUse use) {
     QString sample = sheet.title + sheet.exercisesHeading + sheet.answerKeyHeading +
                      sheet.nameField + sheet.keyFooter;
     for (const TestNote& test : sheet.tests) sample += test.description + test.example;
-    Placer placer(device, page, sample, SheetFonts(RoleTexts(sheet), device));
+    Placer placer(device, page, sample, SheetFonts(RoleTexts(sheet), device),
+                  use == LayoutUse::Drawing && sheet.direction == Qt::LeftToRight);
     // The footer's room is that of the longest footer a sheet can have.
     qreal footer = 0;
     for (int footerPart = kKeyPart; footerPart < static_cast<int>(sheet.versions.size());
@@ -570,7 +603,7 @@ SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF p
         PlaceKey(placer, sheet, part == SheetPart::Key);
     }
     PlaceFooters(placer, sheet, footer);
-    return placer.layout;
+    return placer.Finished();
 }
 
 }  // namespace quindle::worksheet

@@ -9,10 +9,12 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "sheet.h"
 #include "sheet_fonts.h"
+#include "word_measure.h"
 
 namespace quindle::worksheet {
 
@@ -57,19 +59,30 @@ struct SheetLayout {
     QRectF content;    // inside the margins
     SheetFonts fonts;  // what the blocks were measured in, and are drawn in
     std::vector<PageBlocks> pages;
+    // Each role's words as they were shaped to measure them, which a line
+    // made of them is drawn from without being shaped again; none where
+    // Qt shapes every line as it draws it.
+    std::shared_ptr<std::vector<WordMeasure>> words;
 };
 
 // Draws a block's text into `rect` in `font`, line by line as the layout
-// wrapped it. The painter's font must be `font` already: setting it costs
-// Qt a search for its faces at the next text, so a painter sets it only
-// where one block's role differs from the last one's.
-void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect);
+// wrapped it, from the glyphs of its role's `words` where they draw a line
+// (none: Qt shapes each line). The painter's font must be `font` already:
+// setting it costs Qt a search for its faces at the next text, so a painter
+// sets it only where one block's role differs from the last one's.
+void DrawBlockText(QPainter& painter, const QFont& font, const Block& block, const QRectF& rect,
+                   WordMeasure* words = nullptr);
+
+// What a layout is for: to be drawn, each line keeping the glyphs it was
+// measured in, or only to tell where its pages break, as the HTML form
+// asks, which needs no glyphs.
+enum class LayoutUse { Drawing, PagesOnly };
 
 // The pages of `part` of `sheet` on paper of `page` size, in the units of
 // `device`, with every page's footer: each version's pages, each starting
 // on an odd page, then the key, starting on an odd page too.
-SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page,
-                        SheetPart part);
+SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page, SheetPart part,
+                        LayoutUse use = LayoutUse::Drawing);
 // The pages of the sheet's own file.
 SheetLayout LayOutSheet(const Sheet& sheet, const QPaintDevice& device, QSizeF page);
 

@@ -30,7 +30,12 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
     QPen rule(Qt::black);
     rule.setWidthF(layout.content.width() / 1200);
     std::optional<FontRole> painterFont;
-    for (const Block& block : PlacedBlocks(layout, index, direction)) {
+    // A left-to-right page is drawn from its own blocks, without a copy.
+    std::vector<Block> mirrored;
+    if (direction == Qt::RightToLeft) mirrored = PlacedBlocks(layout, index, direction);
+    const std::vector<Block>& blocks =
+        direction == Qt::RightToLeft ? mirrored : layout.pages[index].blocks;
+    for (const Block& block : blocks) {
         const QRectF& rect = block.rect;
         if (block.rule) {
             painter.setPen(rule);
@@ -49,16 +54,19 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
             painterFont = block.font;
         }
         // Lines start on the leading side, the right in a right-to-left sheet.
-        DrawBlockText(painter, layout.fonts.Of(block.font), block, rect);
+        DrawBlockText(painter, layout.fonts.Of(block.font), block, rect,
+                      layout.words && direction == Qt::LeftToRight
+                          ? &(*layout.words)[static_cast<std::size_t>(block.font)]
+                          : nullptr);
     }
 }
 
-SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part) {
+SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part, LayoutUse use) {
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);
     QPdfWriter metrics(&scratch);
     metrics.setResolution(1200);
-    return LayOutSheet(sheet, metrics, PageSizeOf(sheet.paper).sizePixels(1200), part);
+    return LayOutSheet(sheet, metrics, PageSizeOf(sheet.paper).sizePixels(1200), part, use);
 }
 
 SheetLayout LayOutForPreview(const Sheet& sheet) {

@@ -21,7 +21,7 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
 
 // The pages of `part` of the sheet as the PDF writer lays them out, for
 // what is drawn or printed elsewhere to fall on the same pages.
-SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part);
+SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part, LayoutUse use = LayoutUse::Drawing);
 
 // The sheet's pages for a preview, measured as the PDF writer measures them,
 // so that the preview wraps as the file will.

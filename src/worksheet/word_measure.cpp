@@ -1,5 +1,6 @@
 #include "word_measure.h"
 
+#include <QTextLayout>
 #include <algorithm>
 
 namespace quindle::worksheet {
@@ -43,21 +44,25 @@ bool Unbreakable(QStringView piece) {
 
 // The two letters (or one, of a shorter word) of `word` beside a space:
 // its last where the space follows, its first where it goes before.
-QStringView EdgeOf(const QString& text, qsizetype start, qsizetype length, bool end) {
-    const qsizetype size = std::min<qsizetype>(2, length);
-    return QStringView(text).mid(end ? start + length - size : start, size);
+QStringView EdgeOf(QStringView word, bool end) {
+    const qsizetype size = std::min<qsizetype>(2, word.size());
+    return word.mid(end ? word.size() - size : 0, size);
 }
 
 }  // namespace
 
-QStringView WordMeasure::EdgeOf(const QString& text, const Word& word, bool end) {
-    return quindle::worksheet::EdgeOf(text, word.start, word.length, end);
-}
-
-WordMeasure::WordMeasure(const QFont& font, const QPaintDevice& device)
-    : metrics_(font, &device),
+WordMeasure::WordMeasure(const QFont& font, const QPaintDevice& device, bool keepGlyphs)
+    : font_(font),
+      device_(&device),
+      keepGlyphs_(keepGlyphs),
+      metrics_(font, &device),
       space_(metrics_.horizontalAdvance(QStringLiteral(" "))),
-      noBreakSpace_(metrics_.horizontalAdvance(QString(QChar(QChar::Nbsp)))) {}
+      noBreakSpace_(metrics_.horizontalAdvance(QString(QChar(QChar::Nbsp)))) {
+    // Shaped now, as no text's words measure a space's glyph, and the lines
+    // drawn after the device is let go of need them.
+    SpaceGlyphs(QLatin1Char(' '));
+    SpaceGlyphs(QChar(QChar::Nbsp));
+}
 
 std::optional<std::vector<WordMeasure::Word>> WordMeasure::WordsOf(const QString& text,
                                                                    bool alsoAtNoBreakSpaces) {
@@ -78,35 +83,104 @@ std::optional<std::vector<WordMeasure::Word>> WordMeasure::WordsOf(const QString
     return words;
 }
 
-qreal WordMeasure::WordWidth(QStringView word) {
+WordMeasure::Known& WordMeasure::KnownWord(QStringView word) {
     const auto found = words_.find(word);
     if (found != words_.end()) return found->second;
-    const QString key = word.toString();
-    return words_.emplace(key, metrics_.horizontalAdvance(key)).first->second;
+    return words_.emplace(word.toString(), Known()).first->second;
 }
 
-bool WordMeasure::ApartFromSpace(QStringView edge, bool spaceAfter, QChar space) {
-    // One or two letters and a space, packed into a number for the look-up,
-    // which a sheet makes tens of thousands of times.
+const WordMeasure::Known& WordMeasure::Shaped(Known& known, QStringView word) {
+    if (!known.shaped) Shape(known, word.toString());
+    return known;
+}
+
+qreal WordMeasure::WidthOnly(QStringView word) {
+    Known& known = KnownWord(word);
+    if (known.width < 0) known.width = metrics_.horizontalAdvance(word.toString());
+    return known.width;
+}
+
+// One layout of the word measures it, as QFontMetricsF would, and keeps the
+// glyphs it was shaped into.
+void WordMeasure::Shape(Known& known, const QString& word) const {
+    if (!keepGlyphs_) {
+        known.shaped = true;
+        if (known.width < 0) known.width = metrics_.horizontalAdvance(word);
+        return;
+    }
+    if (!device_) return;
+    known.shaped = true;
+    QTextLayout layout(word, font_, device_);
+    // Kept after the line is laid out, where Qt would shape the word again
+    // for its glyphs.
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    known.width = line.horizontalAdvance();
+    // Qt places the glyphs in 1/64 of a unit, so these positions, less the
+    // baseline's, are exact, and so are the sums a line adds them up to.
+    const QPointF baseline(0, line.y() + line.ascent());
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        if (known.glyphs.isEmpty()) {
+            known.face = run.rawFont();
+        } else if (run.rawFont() != known.face) {
+            known.face = QRawFont();
+            known.glyphs.clear();
+            known.positions.clear();
+            return;
+        }
+        known.glyphs += run.glyphIndexes();
+        for (const QPointF& at : run.positions()) known.positions.push_back(at - baseline);
+    }
+}
+
+bool WordMeasure::EdgeApartFromSpace(QStringView edge, bool spaceAfter, QChar space) {
+    // One or two letters and a space, packed into a number for the look-up.
     const quint64 key = (quint64(spaceAfter) << 48) | (quint64(space.unicode()) << 32) |
                         (quint64(edge.front().unicode()) << 16) | edge.back().unicode() |
                         (quint64(edge.size()) << 56);
     const auto found = apart_.constFind(key);
     if (found != apart_.cend()) return *found;
     const QString spaced = spaceAfter ? edge.toString() + space : space + edge.toString();
-    const bool apart = metrics_.horizontalAdvance(spaced) == WordWidth(edge) + SpaceWidth(space);
+    const bool apart = metrics_.horizontalAdvance(spaced) == WidthOnly(edge) + SpaceWidth(space);
     return *apart_.insert(key, apart);
+}
+
+bool WordMeasure::ApartFromSpace(Known& known, QStringView word, bool spaceAfter, QChar space) {
+    // A sheet asks this tens of thousands of times, of a few thousand words.
+    signed char& apart = known.apart[(spaceAfter ? 2 : 0) + (space == QLatin1Char(' ') ? 0 : 1)];
+    if (apart < 0) apart = EdgeApartFromSpace(EdgeOf(word, spaceAfter), spaceAfter, space);
+    return apart;
 }
 
 qreal WordMeasure::SpaceWidth(QChar space) {
     return space == QLatin1Char(' ') ? space_ : noBreakSpace_;
 }
 
-// Whether the word after `left` and `left` itself are set as they would be
-// alone, the space between them added.
-bool WordMeasure::ApartAt(const QString& text, const Word& left, const Word& right) {
-    return ApartFromSpace(EdgeOf(text, left, true), true, left.after) &&
-           ApartFromSpace(EdgeOf(text, right, false), false, left.after);
+const WordMeasure::Known& WordMeasure::SpaceGlyphs(QChar space) {
+    return Shaped(space == QLatin1Char(' ') ? spaceGlyphs_ : noBreakSpaceGlyphs_,
+                  QStringView(&space, 1));
+}
+
+// A word's glyphs are shaped as in the whole text where nothing joins it to
+// the spaces around it: the two letters at each end of a word, which a
+// kerning pair or ligature may join to the glyph beside the space, are
+// tried with that space once.
+std::optional<WordMeasure::Entries> WordMeasure::ApartWords(const QString& text,
+                                                            const std::vector<Word>& words) {
+    Entries entries;
+    QChar before;  // the space before the word, none before the first
+    for (const Word& word : words) {
+        const QStringView view = QStringView(text).mid(word.start, word.length);
+        Known& known = KnownWord(view);
+        if (!before.isNull() && !ApartFromSpace(known, view, false, before)) return std::nullopt;
+        if (!word.after.isNull() && !ApartFromSpace(known, view, true, word.after))
+            return std::nullopt;
+        entries.push_back(&known);
+        before = word.after;
+    }
+    return entries;
 }
 
 qreal WordMeasure::Overhang(QChar c) {
@@ -117,21 +191,68 @@ qreal WordMeasure::Overhang(QChar c) {
 
 qreal WordMeasure::Width(const QString& text) {
     const std::optional<std::vector<Word>> words = WordsOf(text, true);
-    if (!words) return metrics_.horizontalAdvance(text);
-    // A word's glyphs are shaped as in the whole text where nothing joins
-    // it to the spaces around it: the two letters at each end of a word,
-    // which a ligature may join into the glyph beside the space, are tried
-    // with that space once.
+    const std::optional<Entries> entries =
+        words ? ApartWords(text, *words) : std::optional<Entries>();
+    if (!entries) return metrics_.horizontalAdvance(text);
     qreal width = 0;
     for (std::size_t i = 0; i < words->size(); ++i) {
         const Word& word = (*words)[i];
-        if (i + 1 < words->size()) {
-            if (!ApartAt(text, word, (*words)[i + 1])) return metrics_.horizontalAdvance(text);
-            width += SpaceWidth(word.after);
-        }
-        width += WordWidth(QStringView(text).mid(word.start, word.length));
+        width += Shaped(*(*entries)[i], QStringView(text).mid(word.start, word.length)).width;
+        if (!word.after.isNull()) width += SpaceWidth(word.after);
     }
     return width;
+}
+
+bool WordMeasure::Assemble(const QString& text) {
+    if (!keepGlyphs_) return false;
+    const std::optional<std::vector<Word>> words = WordsOf(text, true);
+    const std::optional<Entries> entries =
+        words ? ApartWords(text, *words) : std::optional<Entries>();
+    if (!entries) return false;
+    lineFace_ = QRawFont();
+    lineGlyphs_.clear();
+    linePositions_.clear();
+    qreal x = 0;
+    // Qt would shape the whole line in one face: a word or space from
+    // another is left to Qt.
+    const auto add = [&](const Known& shaped, qreal advance) {
+        if (!shaped.face.isValid() || (lineFace_.isValid() && shaped.face != lineFace_))
+            return false;
+        lineFace_ = shaped.face;
+        lineGlyphs_ += shaped.glyphs;
+        for (const QPointF& at : shaped.positions) linePositions_.push_back(at + QPointF(x, 0));
+        x += advance;
+        return true;
+    };
+    for (std::size_t i = 0; i < words->size(); ++i) {
+        const Word& word = (*words)[i];
+        const Known& shaped =
+            Shaped(*(*entries)[i], QStringView(text).mid(word.start, word.length));
+        if (!add(shaped, shaped.width)) return false;
+        // The spaces are drawn too, for a reader copying the text out of a
+        // PDF to find them.
+        if (word.after.isNull()) continue;
+        if (!add(SpaceGlyphs(word.after), SpaceWidth(word.after))) return false;
+    }
+    return true;
+}
+
+std::optional<QGlyphRun> WordMeasure::Glyphs(const QString& text) {
+    if (!Assemble(text)) return std::nullopt;
+    QGlyphRun run;
+    run.setRawFont(lineFace_);
+    run.setGlyphIndexes(lineGlyphs_);
+    run.setPositions(linePositions_);
+    return run;
+}
+
+bool WordMeasure::Draw(QPainter& painter, QPointF start, const QString& text) {
+    if (!Assemble(text)) return false;
+    lineRun_.setRawFont(lineFace_);
+    lineRun_.setRawData(lineGlyphs_.constData(), linePositions_.constData(),
+                        static_cast<int>(lineGlyphs_.size()));
+    painter.drawGlyphRun(start, lineRun_);
+    return true;
 }
 
 std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) {
@@ -139,6 +260,10 @@ std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) 
     // one piece of the text or several joined by no-break spaces.
     const std::optional<std::vector<Word>> pieces = WordsOf(text, true);
     if (!pieces) return std::nullopt;
+    for (const Word& piece : *pieces)
+        if (!Unbreakable(QStringView(text).mid(piece.start, piece.length))) return std::nullopt;
+    const std::optional<Entries> entries = ApartWords(text, *pieces);
+    if (!entries) return std::nullopt;
     struct Breakable {
         qsizetype start, end;
         qreal width;
@@ -149,10 +274,13 @@ std::optional<QStringList> WordMeasure::Lines(const QString& text, qreal width) 
     for (std::size_t i = 0; i < pieces->size(); ++i) {
         const Word& piece = (*pieces)[i];
         const QStringView view = QStringView(text).mid(piece.start, piece.length);
-        if (!Unbreakable(view)) return std::nullopt;
-        if (i + 1 < pieces->size() && !ApartAt(text, piece, (*pieces)[i + 1])) return std::nullopt;
-        for (const QChar c : view) overhang = std::max(overhang, Overhang(c));
-        const qreal pieceWidth = WordWidth(view);
+        Known& known = *(*entries)[i];
+        if (known.overhang < 0) {
+            known.overhang = 0;
+            for (const QChar c : view) known.overhang = std::max(known.overhang, Overhang(c));
+        }
+        overhang = std::max(overhang, known.overhang);
+        const qreal pieceWidth = Shaped(known, view).width;
         if (joined) {
             words.back().end = piece.start + piece.length;
             words.back().width += noBreakSpace_ + pieceWidth;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -71,11 +72,72 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, text);
         const QFont font = Font(static_cast<FontRole>(role));
+        // Measured with the words' glyphs kept, for drawing, and without,
+        // for the HTML form's page breaks, which must be the PDF's.
+        for (const bool keepGlyphs : {true, false}) {
+            WordMeasure measure(font, *writer_, keepGlyphs);
+            // Twice: the second time from the widths the first one kept.
+            for (int pass = 0; pass < 2; ++pass)
+                QCOMPARE(measure.Width(text),
+                         QFontMetricsF(font, writer_.get()).horizontalAdvance(text));
+        }
+    }
+
+    // A text measured as the sum of its words is drawn from their glyphs:
+    // they are the glyphs Qt shapes the whole line into, its spaces' too (a
+    // reader copying the text out of the PDF finds its spaces in them), each
+    // where Qt places it. A text Qt measures whole is drawn by Qt.
+    void glyphsAreQtsGlyphs_data() {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        const auto row = [](const char* name, FontRole role, const QString& text, bool kept) {
+            QTest::newRow(name) << static_cast<int>(role) << text << kept;
+        };
+        row("exercise", FontRole::Body, QStringLiteral("Increase 54 by 150%"), true);
+        row("kerned pairs inside words", FontRole::Body, QStringLiteral("xAVx xTax xWAx"), true);
+        row("ligatures at a word's end", FontRole::Body, QStringLiteral("off fifi ffl fl"), true);
+        row("italic example", FontRole::Example, QStringLiteral("Example: 10% of 50 is 5."), true);
+        row("bold answer", FontRole::Answer, QStringLiteral("1000"), true);
+        row("steps", FontRole::Steps,
+            Chain({"54 + 150% of 54", "54 + 54 × 150 ÷ 100", "54 + 81", "135"}), true);
+        row("German letters", FontRole::Body,
+            QString::fromUtf8("Verringere 80 um 25 % größer wäre Übermaß"), true);
+        row("a dash, which the sum leaves to Qt", FontRole::Body,
+            QString::fromUtf8("Verringere 80 um 25 % – größer"), false);
+        row("capitals beside spaces", FontRole::Title, QStringLiteral("A Y T V W A 1 1 L T"),
+            false);
+        row("two spaces", FontRole::Body, QStringLiteral("Take  20%"), false);
+        row("a space at the end", FontRole::Body, QStringLiteral("Take 20% "), false);
+        row("Cyrillic", FontRole::Body, QString::fromUtf8("Увеличьте 54 на 150%"), false);
+        row("Arabic", FontRole::Body, QString::fromUtf8("زد ٥٤ بنسبة ١٥٠٪"), false);
+        row("Chinese", FontRole::Steps, QString::fromUtf8("54 增加 150% = 135"), false);
+        row("soft hyphen", FontRole::Body, QString::fromUtf8("Prozent\u00adrechnung 20"), false);
+    }
+    void glyphsAreQtsGlyphs() {
+        QFETCH(int, role);
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        const QFont font = Font(static_cast<FontRole>(role));
+        QTextLayout whole(text, font, writer_.get());
+        whole.beginLayout();
+        const QTextLine line = whole.createLine();
+        whole.endLayout();
+        const QList<QGlyphRun> runs = whole.glyphRuns();
         WordMeasure measure(font, *writer_);
-        // Twice: the second time from the widths the first one kept.
-        for (int pass = 0; pass < 2; ++pass)
-            QCOMPARE(measure.Width(text),
-                     QFontMetricsF(font, writer_.get()).horizontalAdvance(text));
+        // Twice: the second time from the words the first one kept.
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::optional<QGlyphRun> glyphs = measure.Glyphs(text);
+            QCOMPARE(glyphs.has_value(), kept);
+            if (!glyphs) continue;
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(glyphs->rawFont(), runs[0].rawFont());
+            QCOMPARE(glyphs->glyphIndexes(), runs[0].glyphIndexes());
+            QList<QPointF> onBaseline;
+            for (const QPointF& at : runs[0].positions())
+                onBaseline << at - QPointF(0, line.y() + line.ascent());
+            QCOMPARE(glyphs->positions(), onBaseline);
+        }
     }
 
     // At every width from a third of the text's to all of it, and at each
