@@ -141,6 +141,7 @@ private slots:
     void everyLanguageWithItsOwnFaceHasCuts_data();
     void everyLanguageWithItsOwnFaceHasCuts();
     void cutCountsAsLatinWhereItsFaceDoes();
+    void cutNumbersTheTranslationsGlyphsFirst();
     void cutDrawsEveryShownCharacterAsTheWholeFace_data();
     void cutDrawsEveryShownCharacterAsTheWholeFace();
     void windowDrawsTranslatedTextsFromTheCuts_data();
@@ -190,6 +191,30 @@ void FaceCutsTest::cutCountsAsLatinWhereItsFaceDoes() {
         const QString family = QString::fromLatin1(cut->family);
         QCOMPARE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin),
                  QFontDatabase::writingSystems(WholeFace(*cut)).contains(QFontDatabase::Latin));
+    }
+}
+
+// A start-up draws only the translation's texts; their glyphs at the front
+// of the cut's tables keep the pages it reads few. Qt's texts come after.
+void FaceCutsTest::cutNumbersTheTranslationsGlyphsFirst() {
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        const QRawFont raw = RawFace(QString::fromLatin1(cut->family), 17, false);
+        const QString translation = TranslatedText(
+            QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(QLatin1String(cut->language)));
+        std::set<char32_t> own;
+        for (char32_t c : translation.toUcs4()) own.insert(c);
+        quint32 lastOwn = 0, firstOther = UINT32_MAX;
+        for (char32_t c : ShownCharacters(QString::fromLatin1(cut->language))) {
+            const QString text = QString::fromUcs4(&c, 1);
+            const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+            if (glyphs.size() != 1 || glyphs.first() == 0) continue;
+            if (own.count(c))
+                lastOwn = std::max(lastOwn, glyphs.first());
+            else
+                firstOther = std::min(firstOther, glyphs.first());
+        }
+        QVERIFY2(lastOwn > 0 && lastOwn < firstOther, cut->family);
     }
 }
 

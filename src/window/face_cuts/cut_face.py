@@ -104,7 +104,29 @@ def main(argv):
     cutter.populate(unicodes=unicodes)
     cutter.subset(font)
     rename(font, family)
+    translation = sorted(text_characters(argv[5]), key=ord)
+    put_glyphs_first(font, translation)
     save_glyphs_last(font, output)
+
+
+def put_glyphs_first(font, characters):
+    """Numbers the glyphs of `characters` first, so that their outlines,
+    metrics and offsets lie together at the front of their tables: a
+    start-up draws only texts of the trainer's translation, and each glyph it
+    reads maps the 64 KiB around it. Qt's own texts follow, read only where
+    a menu or dialog shows them."""
+    cmap = font.getBestCmap()
+    order = font.getGlyphOrder()
+    first = [order[0]]  # .notdef stays glyph 0
+    for character in characters:
+        glyph = cmap.get(ord(character))
+        if glyph is not None and glyph not in first:
+            first.append(glyph)
+    chosen = set(first)
+    reordered = first + [glyph for glyph in order if glyph not in chosen]
+    font.setGlyphOrder(reordered)
+    font["glyf"].glyphOrder = reordered
+    font.getReverseGlyphMap(rebuild=True)
 
 
 def save_glyphs_last(font, output):
