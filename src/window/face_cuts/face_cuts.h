@@ -1,6 +1,7 @@
-// Cuts of the Chinese, Japanese and Korean faces down to the characters the
-// trainer shows, which a start-up in those languages reads its glyphs from
-// instead of a face of five or six megabytes.
+// Cuts of the Chinese, Japanese, Korean and Arabic-script faces down to the
+// characters the trainer shows, which a start-up in those languages reads its
+// glyphs from instead of a face of five or six megabytes (or, for Arabic and
+// Persian, from pages spread over DejaVu Sans and its bold).
 #pragma once
 
 #include <QLocale>
@@ -23,17 +24,25 @@ QStringList WithFaceCut(QStringList faces, QLocale::Language language);
 // the build made none.
 QString FaceCutFamily(QLocale::Language language, const QString& face);
 
+// Whether the cuts Qt has taken for `language` carry the invisible marks of
+// the marks face (marks_face.h), each as it has them: there is at least one,
+// and every one does. The language's letters then come from a cut, whose
+// marks are found without a face of their own.
+bool FaceCutsHoldMarks(QLocale::Language language);
+
 namespace detail {
 
 // One face of a cut: the language as the translation files name it, the
 // names of the family it was cut from (UTF-8, one a line, the English first),
-// the cut's own family and its font file, compiled in from `data` to `end`.
+// the cut's own family and its font file, compiled in from `data` to `end`,
+// and whether it carries the marks face's invisible marks.
 struct FaceCut {
     const char* language;
     const char* faceNames;
     const char* family;
     const char* data;
     const char* end;
+    bool holdsMarks;
 };
 
 // Ends with an entry of null pointers.
