@@ -1,9 +1,12 @@
-// The cuts of the Chinese, Japanese and Korean faces hold every character the
-// trainer shows in their language, draw each exactly as the whole face does
-// (outline, hinting, advance and the face's metrics), and are what the
-// window actually draws those characters from: a character the build left
-// out would come from the whole face, which a start-up then reads again, or
-// as a box; a lost hinting character would move pixels.
+// The cuts of the Chinese, Japanese, Korean and Arabic-script faces hold every
+// character the trainer shows in their language, draw each exactly as the
+// whole face does (outline, hinting, advance and the face's metrics), shape
+// every translated text as it does (the joined forms of Arabic letters come
+// from the layout tables), and are what the window actually draws those
+// characters from: a character the build left out would come from the whole
+// face, which a start-up then reads again, or as a box; a lost hinting
+// character would move pixels. The cuts of Arabic and Persian carry the
+// invisible marks, too, as the marks face does.
 #include "face_cuts.h"
 
 #include <fontconfig/fontconfig.h>
@@ -12,13 +15,18 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "i18n/language_choice.h"
 #include "i18n/script_faces.h"
+#include "marks_face.h"
 #include "trainer_application.h"
 #include "window_fixture.h"
 
@@ -41,6 +49,26 @@ QString TranslatedText(const QString& path) {
             texts += ts.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return texts;
+}
+
+// Each translation of a Qt Linguist file, plural forms apart, a line apiece.
+QStringList TranslatedLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader ts(&file);
+    QStringList lines;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView type = ts.attributes().value(QLatin1String("type"));
+        if (ts.name() == QLatin1String("numerusform") ||
+            (ts.name() == QLatin1String("translation") && type != QLatin1String("obsolete") &&
+             type != QLatin1String("vanished"))) {
+            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty()) lines << line;
+        }
+    }
+    return lines;
 }
 
 QString FileText(const QString& path) {
@@ -78,6 +106,38 @@ QRawFont RawFace(const QString& family, int pixels, bool bold) {
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoFontMerging);
     return QRawFont::fromFont(font);
+}
+
+// `text` shaped in `family` alone and drawn, as a control draws it, with the
+// places its glyphs were given.
+struct Shaped {
+    QImage picture;
+    QList<QPointF> positions;
+    bool operator==(const Shaped&) const = default;
+};
+
+Shaped Shape(const QString& text, const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    Shaped shaped;
+    // Qt hands the runs of a line over in no set order.
+    for (const QGlyphRun& run : layout.glyphRuns()) shaped.positions << run.positions();
+    std::sort(shaped.positions.begin(), shaped.positions.end(), [](QPointF a, QPointF b) {
+        return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+    });
+    const QSize size = layout.boundingRect().size().toSize() + QSize(4, 4);
+    shaped.picture = QImage(size, QImage::Format_ARGB32);
+    shaped.picture.fill(Qt::white);
+    QPainter painter(&shaped.picture);
+    layout.draw(&painter, QPointF(2, 2));
+    return shaped;
 }
 
 QString Named(char32_t c) {
@@ -150,6 +210,10 @@ private slots:
     void everyLanguageWithItsOwnFaceHasCuts();
     void cutDrawsEveryShownCharacterAsTheWholeFace_data();
     void cutDrawsEveryShownCharacterAsTheWholeFace();
+    void cutShapesEveryTranslatedTextAsTheWholeFace_data();
+    void cutShapesEveryTranslatedTextAsTheWholeFace();
+    void cutDrawsTheMarksAsTheMarksFace_data();
+    void cutDrawsTheMarksAsTheMarksFace();
     void windowDrawsTranslatedTextsFromTheCuts_data();
     void windowDrawsTranslatedTextsFromTheCuts();
 };
@@ -164,6 +228,8 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
     row("zh_CN", "WenQuanYi Micro Hei");
     row("ja", "WenQuanYi Micro Hei");
     row("ko", "NanumGothic");
+    row("ar", "DejaVu Sans");
+    row("fa", "DejaVu Sans");
 }
 
 // A build that found a face but made no cut of it, or a cut Qt refuses, would
@@ -179,11 +245,17 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
     const QStringList faces = {QStringLiteral("Liberation Sans"), face};
     QCOMPARE(quindle::WithFaceCut(faces, QLocale::English), faces);
 
+    QVERIFY(!quindle::FaceCutsHoldMarks(QLocale::English));
+    QVERIFY(!quindle::FaceCutsHoldMarks(QLocale::German));
+
     const QLocale::Language served = LanguageOf(qPrintable(language));
     const QString cut = quindle::FaceCutFamily(served, face);
     QVERIFY(!cut.isEmpty());
     QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
     QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
+    // The cuts of the faces of Arabic letters carry the marks, which spares
+    // the marks face; the others leave the marks to it.
+    QCOMPARE(quindle::FaceCutsHoldMarks(served), face == QLatin1String("DejaVu Sans"));
 }
 
 void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace_data() {
@@ -256,9 +328,86 @@ void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace() {
              qPrintable(QStringLiteral("drawn otherwise: ") + drawnOtherwise.join(u' ')));
 }
 
+void FaceCutsTest::cutShapesEveryTranslatedTextAsTheWholeFace_data() {
+    cutDrawsEveryShownCharacterAsTheWholeFace_data();
+}
+
+// Each text the trainer shows in the language, as its translation and Qt's
+// catalogue have it, shaped and drawn in the cut alone and in the whole face
+// alone: the same glyphs in the same places, pixel for pixel. Characters the
+// whole face lacks (the marks) are left out of both.
+void FaceCutsTest::cutShapesEveryTranslatedTextAsTheWholeFace() {
+    QFETCH(QString, language);
+    QFETCH(QString, whole);
+    QFETCH(QString, cut);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const QRawFont wholeFace = RawFace(whole, pixels, bold);
+    const QStringList lines =
+        TranslatedLines(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language)) +
+        TranslatedLines(QStringLiteral(QUINDLE_FACE_CUTS_DIR "/qtbase_%1.ts").arg(language));
+    QVERIFY(!lines.isEmpty());
+    QStringList shapedOtherwise;
+    for (const QString& line : lines) {
+        QString text;
+        for (char32_t c : line.toUcs4())
+            if (wholeFace.supportsCharacter(c)) text += QString::fromUcs4(&c, 1);
+        if (Shape(text, cut, pixels, bold) != Shape(text, whole, pixels, bold))
+            shapedOtherwise << text;
+    }
+    QVERIFY2(shapedOtherwise.isEmpty(),
+             qPrintable(QStringLiteral("shaped otherwise: ") + shapedOtherwise.join(u'|')));
+}
+
+void FaceCutsTest::cutDrawsTheMarksAsTheMarksFace_data() {
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QSet<QString> rows;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        if (!cut->holdsMarks || rows.contains(QString::fromLatin1(cut->family))) continue;
+        rows.insert(QString::fromLatin1(cut->family));
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        for (bool bold : {false, true})
+            QTest::addRow("%s %s", cut->family, bold ? "bold" : "regular")
+                << QString::fromLatin1(cut->family) << 17 << bold;
+    }
+}
+
+// Each mark an empty glyph of no width, and a text that holds marks drawn as
+// the same text without them: HarfBuzz draws a mark as the face's space, with
+// no width, and a face without one would have it drop the mark, after which
+// Qt loses the glyphs of the characters that follow.
+void FaceCutsTest::cutDrawsTheMarksAsTheMarksFace() {
+    QFETCH(QString, cut);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const QRawFont face = RawFace(cut, pixels, bold);
+    QCOMPARE(face.familyName(), cut);
+    const QString marks = quindle::MarksFaceCharacters();
+    QVERIFY(!marks.isEmpty());
+    for (QChar mark : marks) {
+        QVERIFY2(face.supportsCharacter(mark), qPrintable(Named(mark.unicode())));
+        const QList<quint32> glyph = face.glyphIndexesForString(QString(mark));
+        QCOMPARE(glyph.size(), 1);
+        QCOMPARE(face.advancesForGlyphIndexes(glyph).value(0), QPointF(0, 0));
+        QVERIFY(face.pathForGlyph(glyph.first()).isEmpty());
+    }
+    QVERIFY(face.supportsCharacter(QLatin1Char(' ')));
+    // The mark right before the last number, where it changes no order.
+    const QString before = QStringLiteral("\u0665\u066A \u0645\u0646 ");
+    for (QChar mark : marks) {
+        const QString marked = before + mark + QStringLiteral("\u0666\u0660");
+        QString bare = marked;
+        bare.remove(mark);
+        QVERIFY2(Shape(marked, cut, pixels, bold).picture == Shape(bare, cut, pixels, bold).picture,
+                 qPrintable(Named(mark.unicode())));
+    }
+}
+
 void FaceCutsTest::windowDrawsTranslatedTextsFromTheCuts_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"zh_CN", "ja", "ko"})
+    for (const char* language : {"zh_CN", "ja", "ko", "ar", "fa"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -304,11 +453,14 @@ void FaceCutsTest::firstFrameReadsNoWholeFace() {
     QVERIFY2(fromWhole.isEmpty(),
              qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
     // Qt opens the desktop's face to name it before the cut takes its place in
-    // the menus, and reads its glyphs from the cut; every other face a cut was
-    // made from stays closed.
+    // the menus, and reads its glyphs from the cut (or, in a language with no
+    // cut of it, from the face, as in English: DejaVu Sans, which Arabic is
+    // cut from, is the desktop's face here); every other face a cut was made
+    // from stays closed.
     QStringList opened;
+    const QString desktop = QApplication::font().family();
     for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
-        if (QApplication::font().family() == QLatin1String(cut->family))
+        if (desktop == QLatin1String(cut->family) || desktop == WholeFace(*cut))
             opened << WholeFaceFiles(WholeFace(*cut));
     const QStringList mapped = MappedFiles();
     for (const QString& file : WholeFaceFiles())

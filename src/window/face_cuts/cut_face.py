@@ -112,17 +112,19 @@ def add_marks(font, marks):
     font["maxp"].numGlyphs = len(order) + len(names)
 
 
-# The Arabic presentation forms, A and B.
-PRESENTATION_FORMS = (range(0xFB50, 0xFE00), range(0xFE70, 0xFF00))
+# Unicode's presentation forms: the alphabetic ones (the Latin ligatures
+# among them) and the Arabic ones, A and B.
+PRESENTATION_FORMS = (range(0xFB00, 0xFE00), range(0xFE70, 0xFF00))
 
 
 def characters_of_kept_glyphs(font, options, wanted):
     """`wanted`, as far as the face has them, and the presentation forms the
     face maps to a glyph the cut keeps. The shaper reaches the joined forms
-    of Arabic letters through the layout tables, but the face also maps
-    them from the presentation forms, and FreeType's auto-hinter sorts each
-    glyph into a script by the characters mapped to it: without them the
-    forms would be hinted as no script's, and drawn a pixel otherwise."""
+    of Arabic letters and the Latin ligatures (ff, fi) through the layout
+    tables, but the face also maps them from the presentation forms, and
+    FreeType's auto-hinter sorts each glyph into a script by the characters
+    mapped to it: without them the forms would be hinted as no script's, and
+    drawn a pixel otherwise."""
     cmap = font.getBestCmap()
     unicodes = {code for code in wanted if code in cmap}
     forms = {code: name for code, name in cmap.items() if any(code in r for r in PRESENTATION_FORMS)}
