@@ -2,7 +2,8 @@
 """Cuts a face down to the characters the trainer shows in one language.
 
 A start-up in Chinese, Japanese or Korean draws some forty characters of a
-face of five or six megabytes. Each glyph it reads maps the 64 KiB around it,
+face of five or six megabytes (one in Arabic or Persian a few dozen letters
+of DejaVu Sans and its bold, 700 KB each). Each glyph it reads maps the 64 KiB around it,
 and the glyphs of a whole face lie far apart, so nearly all of the file ends
 up resident. The cut holds the same glyphs, outlines, hints and metrics for
 the characters the trainer may draw without the user typing: the texts of its
