@@ -54,8 +54,9 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
 //
 // In Chinese, Japanese and Korean the desktop's face is often the language's
 // own, whose cut then comes first (face_cuts.h): the same glyphs, from a file
-// a start-up reads a few pages of. So it is in Arabic and Persian where the
-// desktop's face is DejaVu Sans, as Debian's "Sans Serif" is.
+// a start-up reads a few pages of. In Arabic and Persian, whose letters come
+// from cuts of DejaVu Sans, the desktop's face here as in English, the menus
+// keep that face and its cut follows it.
 void TrainerApplication::NameTheDesktopFace(bool translated) {
     const QLocale::Language language = QLocale().language();
     QFont desktop = font();

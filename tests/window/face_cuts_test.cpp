@@ -253,6 +253,13 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
     QVERIFY(!cut.isEmpty());
     QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
     QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
+    // As the desktop's face, the menus' font: the language's own face gives
+    // way to its cut, DejaVu Sans, which English menus draw in too, keeps it.
+    const QStringList desktop = {face, faces.first()};
+    const bool wholeMenus = face == QLatin1String("DejaVu Sans");
+    QCOMPARE(quindle::WithFaceCut(desktop, served), wholeMenus
+                                                        ? QStringList({face, cut, faces.first()})
+                                                        : QStringList({cut, face, faces.first()}));
     // The cuts of the faces of Arabic letters carry the marks, which spares
     // the marks face; the others leave the marks to it.
     QCOMPARE(quindle::FaceCutsHoldMarks(served), face == QLatin1String("DejaVu Sans"));
@@ -445,9 +452,14 @@ void FaceCutsTest::firstFrameReadsNoWholeFace() {
             wholeFaces << QString::fromUtf8(cut->faceNames).split(QLatin1Char('\n'));
     auto window = OpenWindow();
     window->grab();
+    // The menus, unless the language's cuts leave them to the whole face.
+    QStringList menuFaces = wholeFaces;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
+        if (language == QLatin1String(cut->language) && cut->wholeMenus)
+            menuFaces.removeAll(WholeFace(*cut));
     QStringList fromWhole;
     for (QAction* menu : window->menuBar()->actions())
-        fromWhole << DrawnFrom(wholeFaces, menu->text(), window->menuBar()->font());
+        fromWhole << DrawnFrom(menuFaces, menu->text(), window->menuBar()->font());
     for (const QWidget* control : window->findChildren<QWidget*>())
         fromWhole << DrawnFrom(wholeFaces, TextOf(control), window->edQuestion->font());
     QVERIFY2(fromWhole.isEmpty(),

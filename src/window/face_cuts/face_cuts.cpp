@@ -59,7 +59,7 @@ QStringList WithFaceCut(QStringList faces, QLocale::Language language) {
         if (!Serves(*cut, language) || !LoadedFamilies().contains(family) || faces.contains(family))
             continue;
         const qsizetype whole = IndexOfWholeFace(*cut, faces);
-        if (whole >= 0) faces.insert(whole, family);
+        if (whole >= 0) faces.insert(whole == 0 && cut->wholeMenus ? 1 : whole, family);
     }
     return faces;
 }
