@@ -1,9 +1,9 @@
 #include "trainer_application.h"
 
 #include <QFont>
-#include <QFontInfo>
 #include <QLocale>
 
+#include "desktop_face.h"
 #include "face_cuts.h"
 #include "fallback_faces.h"
 #include "i18n/script_faces.h"
@@ -54,13 +54,14 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
 //
 // In Chinese, Japanese and Korean the desktop's face is often the language's
 // own, whose cut then comes first (face_cuts.h): the same glyphs, from a file
-// a start-up reads a few pages of. In Arabic and Persian, whose letters come
-// from cuts of DejaVu Sans, the desktop's face here as in English, the menus
-// keep that face and its cut follows it.
+// a start-up reads a few pages of. So it is in Arabic and Persian, whose
+// letters come from cuts of DejaVu Sans, the desktop's face here as in
+// English.
 void TrainerApplication::NameTheDesktopFace(bool translated) {
     const QLocale::Language language = QLocale().language();
     QFont desktop = font();
-    QStringList faces = {QFontInfo(desktop).family()};
+    // Without a translation no cut is loaded, and the menus draw from the face.
+    QStringList faces = {DesktopFaceName(desktop, translated ? language : QLocale::English)};
     if (translated) {
         faces = WithFaceCut(DesktopFaceFirst(faces.first(), language), language);
         DeclareFallbackFaces(WithMarksFace(faces, language));

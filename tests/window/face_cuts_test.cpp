@@ -24,6 +24,7 @@
 #include <set>
 #include <utility>
 
+#include "desktop_face.h"
 #include "i18n/language_choice.h"
 #include "i18n/script_faces.h"
 #include "marks_face.h"
@@ -206,8 +207,11 @@ class FaceCutsTest : public QObject {
 private slots:
     // First, while nothing else has drawn.
     void firstFrameReadsNoWholeFace();
+    void desktopFaceNamedAsQtNamesIt_data();
+    void desktopFaceNamedAsQtNamesIt();
     void everyLanguageWithItsOwnFaceHasCuts_data();
     void everyLanguageWithItsOwnFaceHasCuts();
+    void cutCountsAsLatinWhereItsFaceDoes();
     void cutDrawsEveryShownCharacterAsTheWholeFace_data();
     void cutDrawsEveryShownCharacterAsTheWholeFace();
     void cutShapesEveryTranslatedTextAsTheWholeFace_data();
@@ -253,16 +257,24 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
     QVERIFY(!cut.isEmpty());
     QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
     QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
-    // As the desktop's face, the menus' font: the language's own face gives
-    // way to its cut, DejaVu Sans, which English menus draw in too, keeps it.
+    // As the desktop's face, the menus' font, the cut comes first too.
     const QStringList desktop = {face, faces.first()};
-    const bool wholeMenus = face == QLatin1String("DejaVu Sans");
-    QCOMPARE(quindle::WithFaceCut(desktop, served), wholeMenus
-                                                        ? QStringList({face, cut, faces.first()})
-                                                        : QStringList({cut, face, faces.first()}));
+    QCOMPARE(quindle::WithFaceCut(desktop, served), QStringList({cut, face, faces.first()}));
     // The cuts of the faces of Arabic letters carry the marks, which spares
     // the marks face; the others leave the marks to it.
     QCOMPARE(quindle::FaceCutsHoldMarks(served), face == QLatin1String("DejaVu Sans"));
+}
+
+// Qt gives a face it counts as Latin one engine for every script at a size;
+// a cut it did not would cost a second engine, fontconfig match and glyph
+// cache where its face needs one.
+void FaceCutsTest::cutCountsAsLatinWhereItsFaceDoes() {
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        const QString family = QString::fromLatin1(cut->family);
+        QCOMPARE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin),
+                 QFontDatabase::writingSystems(WholeFace(*cut)).contains(QFontDatabase::Latin));
+    }
 }
 
 void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace_data() {
@@ -452,34 +464,61 @@ void FaceCutsTest::firstFrameReadsNoWholeFace() {
             wholeFaces << QString::fromUtf8(cut->faceNames).split(QLatin1Char('\n'));
     auto window = OpenWindow();
     window->grab();
-    // The menus, unless the language's cuts leave them to the whole face.
-    QStringList menuFaces = wholeFaces;
-    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
-        if (language == QLatin1String(cut->language) && cut->wholeMenus)
-            menuFaces.removeAll(WholeFace(*cut));
     QStringList fromWhole;
     for (QAction* menu : window->menuBar()->actions())
-        fromWhole << DrawnFrom(menuFaces, menu->text(), window->menuBar()->font());
+        fromWhole << DrawnFrom(wholeFaces, menu->text(), window->menuBar()->font());
     for (const QWidget* control : window->findChildren<QWidget*>())
         fromWhole << DrawnFrom(wholeFaces, TextOf(control), window->edQuestion->font());
     QVERIFY2(fromWhole.isEmpty(),
              qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
-    // Qt opens the desktop's face to name it before the cut takes its place in
-    // the menus, and reads its glyphs from the cut (or, in a language with no
-    // cut of it, from the face, as in English: DejaVu Sans, which Arabic is
-    // cut from, is the desktop's face here); every other face a cut was made
-    // from stays closed.
-    QStringList opened;
+    // Not even the desktop's face, where its cut draws the menus: it is named
+    // without being opened. A desktop's face that the menus draw from whole,
+    // in a language with no cut of it, is opened: DejaVu Sans, which Arabic
+    // and Persian are cut from, is the desktop's face here in every other.
+    QStringList drawn;
     const QString desktop = QApplication::font().family();
     for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
-        if (desktop == QLatin1String(cut->family) || desktop == WholeFace(*cut))
-            opened << WholeFaceFiles(WholeFace(*cut));
+        if (desktop == WholeFace(*cut)) drawn << WholeFaceFiles(WholeFace(*cut));
     const QStringList mapped = MappedFiles();
     for (const QString& file : WholeFaceFiles())
-        if (!opened.contains(file)) QVERIFY2(!mapped.contains(file), qPrintable(file));
+        if (!drawn.contains(file)) QVERIFY2(!mapped.contains(file), qPrintable(file));
     if (language.isEmpty()) {
         for (const QString& family : QFontDatabase::families())
             QVERIFY2(!family.startsWith(QLatin1String("Quindle Cut")), qPrintable(family));
+    }
+}
+
+void FaceCutsTest::desktopFaceNamedAsQtNamesIt_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("language");
+    // Generic names, which fontconfig resolves by the desktop's language; the
+    // cut faces by their English and their own names; a face with no cut; a
+    // face that is not installed, which Qt replaces as it does a generic one.
+    const char* families[] = {"Sans Serif",
+                              "sans-serif",
+                              "Serif",
+                              "NanumGothic",
+                              "\uB098\uB214\uACE0\uB515",
+                              "WenQuanYi Micro Hei",
+                              "DejaVu Sans",
+                              "No Such Face"};
+    for (const char* family : families)
+        for (const char* language : {"zh_CN", "ja", "ko", "de"})
+            QTest::addRow("%s in %s", family, language)
+                << QString::fromUtf8(family) << QString::fromLatin1(language);
+}
+
+// Named from fontconfig where a cut serves, the face must be the one Qt
+// itself comes to, or the menus would take another face's place.
+void FaceCutsTest::desktopFaceNamedAsQtNamesIt() {
+    QFETCH(QString, family);
+    QFETCH(QString, language);
+    const QLocale::Language served = LanguageOf(qPrintable(language));
+    quindle::LoadFaceCut(served);
+    for (QFont::StyleHint hint : {QFont::AnyStyle, QFont::SansSerif}) {
+        QFont desktop(family);
+        desktop.setStyleHint(hint);
+        QCOMPARE(quindle::DesktopFaceName(desktop, served), QFontInfo(desktop).family());
     }
 }
 

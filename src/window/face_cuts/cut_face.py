@@ -8,9 +8,9 @@ and the glyphs of a whole face lie far apart, so nearly all of the file ends
 up resident. The cut holds the same glyphs, outlines, hints and metrics for
 the characters the trainer may draw without the user typing: the texts of its
 translation, Qt's own texts it shows (context menu, message boxes, dialogs),
-printable ASCII, and the characters FreeType's auto-hinter measures the face
-from. Those last keep the hinting, and so every pixel, as the full face has
-them. The cut goes by a family name of its own, so the full face still
+printable ASCII, the accented letters fontconfig counts an English face by,
+and the characters FreeType's auto-hinter measures the face from. Those last
+keep the hinting, and so every pixel, as the full face has them. The cut goes by a family name of its own, so the full face still
 follows it for any other character.
 
 With --marks MARKS_FACE the cut also carries the invisible marks of the
@@ -39,6 +39,14 @@ from fontTools.ttLib.ttFont import sortedTagList
 # The name records that say which family and face this is; the copyright,
 # licence and vendor records stay as the face has them.
 FAMILY_NAME_IDS = (1, 3, 4, 6, 16, 17, 21, 22)
+
+
+# The accented letters that, beside A to Z, make fontconfig count a face as
+# one for English. Qt counts a face so listed as drawing Latin and gives it a
+# single font engine for every script it draws at a size; a cut without them
+# got one engine for its Latin letters and another, with a second fontconfig
+# match and glyph cache, for the language's own script.
+ENGLISH_LETTERS = "\u00c0\u00c7\u00c8\u00c9\u00ca\u00cb\u00cf\u00d1\u00d4\u00d6\u00e0\u00e7\u00e8\u00e9\u00ea\u00eb\u00ef\u00f1\u00f4\u00f6"
 
 
 def translated_characters(path):
@@ -155,7 +163,7 @@ def main(argv):
     if len(arguments) < 5:
         sys.exit(__doc__)
     face, index, family, output = arguments[0], int(arguments[1]), arguments[2], arguments[3]
-    wanted = {chr(c) for c in range(0x20, 0x7F)}
+    wanted = {chr(c) for c in range(0x20, 0x7F)} | set(ENGLISH_LETTERS)
     for path in arguments[4:]:
         wanted |= text_characters(path)
 

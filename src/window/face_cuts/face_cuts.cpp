@@ -59,7 +59,7 @@ QStringList WithFaceCut(QStringList faces, QLocale::Language language) {
         if (!Serves(*cut, language) || !LoadedFamilies().contains(family) || faces.contains(family))
             continue;
         const qsizetype whole = IndexOfWholeFace(*cut, faces);
-        if (whole >= 0) faces.insert(whole == 0 && cut->wholeMenus ? 1 : whole, family);
+        if (whole >= 0) faces.insert(whole, family);
     }
     return faces;
 }
@@ -80,6 +80,12 @@ bool FaceCutsHoldMarks(QLocale::Language language) {
         loaded = true;
     }
     return loaded;
+}
+
+bool HasFaceCut(QLocale::Language language) {
+    for (const FaceCut* cut = kFaceCuts; cut->language; ++cut)
+        if (Serves(*cut, language)) return true;
+    return false;
 }
 
 }  // namespace quindle

@@ -17,16 +17,15 @@ void LoadFaceCut(QLocale::Language language);
 
 // `faces` with the family of the cut for `language` right ahead of the face it
 // was cut from, which still draws any character the cut lacks (loading the
-// cut first if need be); `faces` as it is in a language with no cut. A cut
-// that leaves the menus to the whole face goes right behind it where that
-// face comes first, as the desktop's does: the menus then draw in the face
-// Qt made a font engine of to name the desktop's face, and the cut only
-// stands in for the whole face's fallbacks (its marks, say).
+// cut first if need be); `faces` as it is in a language with no cut.
 QStringList WithFaceCut(QStringList faces, QLocale::Language language);
 
 // The family of the cut of `face` for `language`, or an empty string where
 // the build made none.
 QString FaceCutFamily(QLocale::Language language, const QString& face);
+
+// Whether the build cut any face for `language`.
+bool HasFaceCut(QLocale::Language language);
 
 // Whether the cuts Qt has taken for `language` carry the invisible marks of
 // the marks face (marks_face.h), each as it has them: there is at least one,
@@ -39,13 +38,7 @@ namespace detail {
 // One face of a cut: the language as the translation files name it, the
 // names of the family it was cut from (UTF-8, one a line, the English first),
 // the cut's own family and its font file, compiled in from `data` to `end`,
-// whether it carries the marks face's invisible marks, and whether the menus
-// keep the whole face where it is the desktop's. DejaVu Sans is the desktop's
-// face in English too, and Qt makes its engine at the menus' size to name it
-// in every language: a second engine there, for the cut, costs a start-up
-// in Arabic or Persian more (about 3 million instructions, 3% of English's)
-// than reading the whole face's pages for the three menu titles (about 200
-// KiB).
+// and whether it carries the marks face's invisible marks.
 struct FaceCut {
     const char* language;
     const char* faceNames;
@@ -53,7 +46,6 @@ struct FaceCut {
     const char* data;
     const char* end;
     bool holdsMarks;
-    bool wholeMenus;
 };
 
 // Ends with an entry of null pointers.
