@@ -3,9 +3,9 @@
 
 A start-up in Chinese, Japanese or Korean draws some forty characters of a
 face of five or six megabytes (one in Arabic or Persian a few dozen letters
-of DejaVu Sans and its bold, 700 KB each). Each glyph it reads maps the 64 KiB around it,
-and the glyphs of a whole face lie far apart, so nearly all of the file ends
-up resident. The cut holds the same glyphs, outlines, hints and metrics for
+of DejaVu Sans and its bold, 700 KB each). Each glyph it reads maps the 64
+KiB around it, and the glyphs of a whole face lie far apart, so nearly all
+of the file ends up resident. The cut holds the same glyphs, outlines, hints and metrics for
 the characters the trainer may draw without the user typing: the texts of its
 translation, Qt's own texts it shows (context menu, message boxes, dialogs),
 printable ASCII, the accented letters fontconfig counts an English face by,
