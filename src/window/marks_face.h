@@ -21,7 +21,8 @@ bool TextsHoldMarks(const QLocale& locale);
 
 // Makes the face known to Qt and fontconfig for this process. Call it before
 // the font database is first read: a face added later makes Qt read every
-// installed face anew.
+// installed face anew. A language whose cuts carry the marks
+// (FaceCutsHoldMarks in face_cuts.h) draws them from its cuts instead.
 void LoadMarksFace();
 
 // `faces` with the marks face right after the face of `language`'s script,

@@ -32,9 +32,14 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName(QStringLiteral(QUINDLE_APP_ID));
     // Before the window exists, whose layout takes its texts as it is built.
     const bool translated = !translations.Install(QLocale::system().uiLanguages()).isEmpty();
+    const QLocale::Language language = QLocale().language();
+    // The cuts go to Qt before it first reads the installed faces, which it
+    // would read again for a face added later; so does the marks face.
+    if (translated) LoadFaceCut(language);
     // English, and every language whose texts hold none of its marks, loads
-    // no face for them.
-    if (translated && TextsHoldMarks(QLocale())) LoadMarksFace();
+    // no face for them; nor does a language whose cuts carry them, as its
+    // letters come from those cuts.
+    if (translated && TextsHoldMarks(QLocale()) && !FaceCutsHoldMarks(language)) LoadMarksFace();
     NameTheDesktopFace(translated);
 }
 
@@ -49,11 +54,11 @@ TrainerApplication::TrainerApplication(int& argc, char** argv) : QApplication(ar
 //
 // In Chinese, Japanese and Korean the desktop's face is often the language's
 // own, whose cut then comes first (face_cuts.h): the same glyphs, from a file
-// a start-up reads a few pages of. The cuts go to Qt before it first reads
-// the installed faces, which it would read again for a face added later.
+// a start-up reads a few pages of. So it is in Arabic and Persian, whose
+// letters come from cuts of DejaVu Sans, the desktop's face here as in
+// English.
 void TrainerApplication::NameTheDesktopFace(bool translated) {
     const QLocale::Language language = QLocale().language();
-    if (translated) LoadFaceCut(language);
     QFont desktop = font();
     // Without a translation no cut is loaded, and the menus draw from the face.
     QStringList faces = {DesktopFaceName(desktop, translated ? language : QLocale::English)};

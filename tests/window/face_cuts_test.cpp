@@ -1,9 +1,12 @@
-// The cuts of the Chinese, Japanese and Korean faces hold every character the
-// trainer shows in their language, draw each exactly as the whole face does
-// (outline, hinting, advance and the face's metrics), and are what the
-// window actually draws those characters from: a character the build left
-// out would come from the whole face, which a start-up then reads again, or
-// as a box; a lost hinting character would move pixels.
+// The cuts of the Chinese, Japanese, Korean and Arabic-script faces hold every
+// character the trainer shows in their language, draw each exactly as the
+// whole face does (outline, hinting, advance and the face's metrics), shape
+// every translated text as it does (the joined forms of Arabic letters come
+// from the layout tables), and are what the window actually draws those
+// characters from: a character the build left out would come from the whole
+// face, which a start-up then reads again, or as a box; a lost hinting
+// character would move pixels. The cuts of Arabic and Persian carry the
+// invisible marks, too, as the marks face does.
 #include "face_cuts.h"
 
 #include <fontconfig/fontconfig.h>
@@ -12,15 +15,20 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "desktop_face.h"
 #include "i18n/language_choice.h"
 #include "i18n/script_faces.h"
 #include "mapped_files.h"
+#include "marks_face.h"
 #include "trainer_application.h"
 #include "window_fixture.h"
 
@@ -43,6 +51,26 @@ QString TranslatedText(const QString& path) {
             texts += ts.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return texts;
+}
+
+// Each translation of a Qt Linguist file, plural forms apart, a line apiece.
+QStringList TranslatedLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader ts(&file);
+    QStringList lines;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView type = ts.attributes().value(QLatin1String("type"));
+        if (ts.name() == QLatin1String("numerusform") ||
+            (ts.name() == QLatin1String("translation") && type != QLatin1String("obsolete") &&
+             type != QLatin1String("vanished"))) {
+            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty()) lines << line;
+        }
+    }
+    return lines;
 }
 
 QString FileText(const QString& path) {
@@ -80,6 +108,38 @@ QRawFont RawFace(const QString& family, int pixels, bool bold) {
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoFontMerging);
     return QRawFont::fromFont(font);
+}
+
+// `text` shaped in `family` alone and drawn, as a control draws it, with the
+// places its glyphs were given.
+struct Shaped {
+    QImage picture;
+    QList<QPointF> positions;
+    bool operator==(const Shaped&) const = default;
+};
+
+Shaped Shape(const QString& text, const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    Shaped shaped;
+    // Qt hands the runs of a line over in no set order.
+    for (const QGlyphRun& run : layout.glyphRuns()) shaped.positions << run.positions();
+    std::sort(shaped.positions.begin(), shaped.positions.end(), [](QPointF a, QPointF b) {
+        return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+    });
+    const QSize size = layout.boundingRect().size().toSize() + QSize(4, 4);
+    shaped.picture = QImage(size, QImage::Format_ARGB32);
+    shaped.picture.fill(Qt::white);
+    QPainter painter(&shaped.picture);
+    layout.draw(&painter, QPointF(2, 2));
+    return shaped;
 }
 
 QString Named(char32_t c) {
@@ -141,9 +201,12 @@ private slots:
     void everyLanguageWithItsOwnFaceHasCuts_data();
     void everyLanguageWithItsOwnFaceHasCuts();
     void cutCountsAsLatinWhereItsFaceDoes();
-    void cutNumbersTheTranslationsGlyphsFirst();
     void cutDrawsEveryShownCharacterAsTheWholeFace_data();
     void cutDrawsEveryShownCharacterAsTheWholeFace();
+    void cutShapesEveryTranslatedTextAsTheWholeFace_data();
+    void cutShapesEveryTranslatedTextAsTheWholeFace();
+    void cutDrawsTheMarksAsTheMarksFace_data();
+    void cutDrawsTheMarksAsTheMarksFace();
     void windowDrawsTranslatedTextsFromTheCuts_data();
     void windowDrawsTranslatedTextsFromTheCuts();
     void cutFilesLieBesideTheProgram();
@@ -160,6 +223,8 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts_data() {
     row("ja", "IPAexGothic");
     row("ja", "WenQuanYi Micro Hei");
     row("ko", "NanumGothic");
+    row("ar", "DejaVu Sans");
+    row("fa", "DejaVu Sans");
 }
 
 // A build that found a face but made no cut of it, or a cut Qt refuses, would
@@ -175,11 +240,20 @@ void FaceCutsTest::everyLanguageWithItsOwnFaceHasCuts() {
     const QStringList faces = {QStringLiteral("Liberation Sans"), face};
     QCOMPARE(quindle::WithFaceCut(faces, QLocale::English), faces);
 
+    QVERIFY(!quindle::FaceCutsHoldMarks(QLocale::English));
+    QVERIFY(!quindle::FaceCutsHoldMarks(QLocale::German));
+
     const QLocale::Language served = LanguageOf(qPrintable(language));
     const QString cut = quindle::FaceCutFamily(served, face);
     QVERIFY(!cut.isEmpty());
     QCOMPARE(quindle::WithFaceCut(faces, served), QStringList({faces.first(), cut, face}));
     QVERIFY2(QFontDatabase::families().contains(cut), qPrintable(cut));
+    // As the desktop's face, the menus' font, the cut comes first too.
+    const QStringList desktop = {face, faces.first()};
+    QCOMPARE(quindle::WithFaceCut(desktop, served), QStringList({cut, face, faces.first()}));
+    // The cuts of the faces of Arabic letters carry the marks, which spares
+    // the marks face; the others leave the marks to it.
+    QCOMPARE(quindle::FaceCutsHoldMarks(served), face == QLatin1String("DejaVu Sans"));
 }
 
 // Qt gives a face it counts as Latin one engine for every script at a size;
@@ -191,30 +265,6 @@ void FaceCutsTest::cutCountsAsLatinWhereItsFaceDoes() {
         const QString family = QString::fromLatin1(cut->family);
         QCOMPARE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin),
                  QFontDatabase::writingSystems(WholeFace(*cut)).contains(QFontDatabase::Latin));
-    }
-}
-
-// A start-up draws only the translation's texts; their glyphs at the front
-// of the cut's tables keep the pages it reads few. Qt's texts come after.
-void FaceCutsTest::cutNumbersTheTranslationsGlyphsFirst() {
-    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
-        quindle::LoadFaceCut(LanguageOf(cut->language));
-        const QRawFont raw = RawFace(QString::fromLatin1(cut->family), 17, false);
-        const QString translation = TranslatedText(
-            QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(QLatin1String(cut->language)));
-        std::set<char32_t> own;
-        for (char32_t c : translation.toUcs4()) own.insert(c);
-        quint32 lastOwn = 0, firstOther = UINT32_MAX;
-        for (char32_t c : ShownCharacters(QString::fromLatin1(cut->language))) {
-            const QString text = QString::fromUcs4(&c, 1);
-            const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-            if (glyphs.size() != 1 || glyphs.first() == 0) continue;
-            if (own.count(c))
-                lastOwn = std::max(lastOwn, glyphs.first());
-            else
-                firstOther = std::min(firstOther, glyphs.first());
-        }
-        QVERIFY2(lastOwn > 0 && lastOwn < firstOther, cut->family);
     }
 }
 
@@ -288,9 +338,86 @@ void FaceCutsTest::cutDrawsEveryShownCharacterAsTheWholeFace() {
              qPrintable(QStringLiteral("drawn otherwise: ") + drawnOtherwise.join(u' ')));
 }
 
+void FaceCutsTest::cutShapesEveryTranslatedTextAsTheWholeFace_data() {
+    cutDrawsEveryShownCharacterAsTheWholeFace_data();
+}
+
+// Each text the trainer shows in the language, as its translation and Qt's
+// catalogue have it, shaped and drawn in the cut alone and in the whole face
+// alone: the same glyphs in the same places, pixel for pixel. Characters the
+// whole face lacks (the marks) are left out of both.
+void FaceCutsTest::cutShapesEveryTranslatedTextAsTheWholeFace() {
+    QFETCH(QString, language);
+    QFETCH(QString, whole);
+    QFETCH(QString, cut);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const QRawFont wholeFace = RawFace(whole, pixels, bold);
+    const QStringList lines =
+        TranslatedLines(QStringLiteral(QUINDLE_TS_DIR "/quindle_%1.ts").arg(language)) +
+        TranslatedLines(QStringLiteral(QUINDLE_FACE_CUTS_DIR "/qtbase_%1.ts").arg(language));
+    QVERIFY(!lines.isEmpty());
+    QStringList shapedOtherwise;
+    for (const QString& line : lines) {
+        QString text;
+        for (char32_t c : line.toUcs4())
+            if (wholeFace.supportsCharacter(c)) text += QString::fromUcs4(&c, 1);
+        if (Shape(text, cut, pixels, bold) != Shape(text, whole, pixels, bold))
+            shapedOtherwise << text;
+    }
+    QVERIFY2(shapedOtherwise.isEmpty(),
+             qPrintable(QStringLiteral("shaped otherwise: ") + shapedOtherwise.join(u'|')));
+}
+
+void FaceCutsTest::cutDrawsTheMarksAsTheMarksFace_data() {
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QSet<QString> rows;
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut) {
+        if (!cut->holdsMarks || rows.contains(QString::fromLatin1(cut->family))) continue;
+        rows.insert(QString::fromLatin1(cut->family));
+        quindle::LoadFaceCut(LanguageOf(cut->language));
+        for (bool bold : {false, true})
+            QTest::addRow("%s %s", cut->family, bold ? "bold" : "regular")
+                << QString::fromLatin1(cut->family) << 17 << bold;
+    }
+}
+
+// Each mark an empty glyph of no width, and a text that holds marks drawn as
+// the same text without them: HarfBuzz draws a mark as the face's space, with
+// no width, and a face without one would have it drop the mark, after which
+// Qt loses the glyphs of the characters that follow.
+void FaceCutsTest::cutDrawsTheMarksAsTheMarksFace() {
+    QFETCH(QString, cut);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const QRawFont face = RawFace(cut, pixels, bold);
+    QCOMPARE(face.familyName(), cut);
+    const QString marks = quindle::MarksFaceCharacters();
+    QVERIFY(!marks.isEmpty());
+    for (QChar mark : marks) {
+        QVERIFY2(face.supportsCharacter(mark), qPrintable(Named(mark.unicode())));
+        const QList<quint32> glyph = face.glyphIndexesForString(QString(mark));
+        QCOMPARE(glyph.size(), 1);
+        QCOMPARE(face.advancesForGlyphIndexes(glyph).value(0), QPointF(0, 0));
+        QVERIFY(face.pathForGlyph(glyph.first()).isEmpty());
+    }
+    QVERIFY(face.supportsCharacter(QLatin1Char(' ')));
+    // The mark right before the last number, where it changes no order.
+    const QString before = QStringLiteral("\u0665\u066A \u0645\u0646 ");
+    for (QChar mark : marks) {
+        const QString marked = before + mark + QStringLiteral("\u0666\u0660");
+        QString bare = marked;
+        bare.remove(mark);
+        QVERIFY2(Shape(marked, cut, pixels, bold).picture == Shape(bare, cut, pixels, bold).picture,
+                 qPrintable(Named(mark.unicode())));
+    }
+}
+
 void FaceCutsTest::windowDrawsTranslatedTextsFromTheCuts_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"zh_CN", "ja", "ko"})
+    for (const char* language : {"zh_CN", "ja", "ko", "ar", "fa"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -362,9 +489,16 @@ void FaceCutsTest::firstFrameReadsNoWholeFace() {
     QVERIFY2(fromWhole.isEmpty(),
              qPrintable(QStringLiteral("drawn from the whole face: ") + fromWhole.join(u',')));
     // Not even the desktop's face, where its cut draws the menus: it is named
-    // without being opened.
+    // without being opened. A desktop's face that the menus draw from whole,
+    // in a language with no cut of it, is opened: DejaVu Sans, which Arabic
+    // and Persian are cut from, is the desktop's face here in every other.
+    QStringList drawn;
+    const QString desktop = QApplication::font().family();
+    for (const auto* cut = quindle::detail::kFaceCuts; cut->language; ++cut)
+        if (desktop == WholeFace(*cut)) drawn << WholeFaceFiles(WholeFace(*cut));
     const QStringList mapped = MappedFiles();
-    for (const QString& file : WholeFaceFiles()) QVERIFY2(!mapped.contains(file), qPrintable(file));
+    for (const QString& file : WholeFaceFiles())
+        if (!drawn.contains(file)) QVERIFY2(!mapped.contains(file), qPrintable(file));
     if (language.isEmpty()) {
         for (const QString& family : QFontDatabase::families())
             QVERIFY2(!family.startsWith(QLatin1String("Quindle Cut")), qPrintable(family));

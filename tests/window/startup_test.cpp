@@ -8,9 +8,11 @@
 // the screen (the offscreen platform's configuration) and the variables, and
 // passes the device pixel ratio and logical resolution the run must show.
 // On a desktop in Japanese or Korean the menus draw the language's script in
-// its own face. The face of invisible marks is loaded only on the desktops
-// whose texts hold a mark no other face carries (Egyptian Arabic's percent
-// sign), which CTest names.
+// its own face. The invisible marks no installed face carries are needed only
+// on the desktops whose texts hold one (Egyptian Arabic's percent sign),
+// which CTest names; they come from the cut the language's letters are drawn
+// from where the build made one that carries them, and from the face of
+// invisible marks, loaded for them, where it did not.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -124,10 +126,15 @@ bool marksFaceLoadedAtStart = false;
 }  // namespace
 
 void StartupTest::marksFaceLoadedWhereTheTextsNeedIt() {
-    const bool wanted = qEnvironmentVariableIsSet("QUINDLE_EXPECTED_MARKS_FACE");
-    QCOMPARE(marksFaceLoadedAtStart, wanted);
+    const bool wanted = qEnvironmentVariableIsSet("QUINDLE_EXPECTED_MARKS");
+    const QLocale::Language language = QLocale().language();
+    const bool fromCut = quindle::FaceCutsHoldMarks(language);
+    QCOMPARE(marksFaceLoadedAtStart, wanted && !fromCut);
     if (!wanted) return;
-    // Drawn from it, behind the face of the Arabic letters.
+    // Drawn from the cut of the face of the Arabic letters, or from the marks
+    // face behind that face.
+    const QString letters = QStringLiteral("DejaVu Sans");
+    const QString cut = quindle::FaceCutFamily(language, letters);
     QTextLayout layout(QLocale().toString(5) + QLocale().percent(), QApplication::font());
     auto window = OpenWindow();
     layout.setFont(window->edQuestion->font());
@@ -137,9 +144,10 @@ void StartupTest::marksFaceLoadedWhereTheTextsNeedIt() {
     const QString text = layout.text();
     const qsizetype mark = text.indexOf(QChar(0x061C));
     QVERIFY(mark > 0);
-    QCOMPARE(layout.glyphRuns(mark, 1).value(0).rawFont().familyName(), quindle::MarksFaceFamily());
+    QCOMPARE(layout.glyphRuns(mark, 1).value(0).rawFont().familyName(),
+             fromCut ? cut : quindle::MarksFaceFamily());
     QCOMPARE(layout.glyphRuns(text.indexOf(QChar(0x066A)), 1).value(0).rawFont().familyName(),
-             QStringLiteral("DejaVu Sans"));
+             cut.isEmpty() ? letters : cut);
 }
 
 int main(int argc, char* argv[]) {

@@ -2,9 +2,10 @@
 """Cuts a face down to the characters the trainer shows in one language.
 
 A start-up in Chinese, Japanese or Korean draws some forty characters of a
-face of five or six megabytes. Each glyph it reads maps the 64 KiB around it,
-and the glyphs of a whole face lie far apart, so nearly all of the file ends
-up resident. The cut holds the same glyphs, outlines, hints and metrics for
+face of five or six megabytes (one in Arabic or Persian a few dozen letters
+of DejaVu Sans and its bold, 700 KB each). Each glyph it reads maps the 64
+KiB around it, and the glyphs of a whole face lie far apart, so nearly all
+of the file ends up resident. The cut holds the same glyphs, outlines, hints and metrics for
 the characters the trainer may draw without the user typing: the texts of its
 translation, Qt's own texts it shows (context menu, message boxes, dialogs),
 printable ASCII, the accented letters fontconfig counts an English face by,
@@ -12,16 +13,25 @@ and the characters FreeType's auto-hinter measures the face from. Those last
 keep the hinting, and so every pixel, as the full face has them. The cut goes by a family name of its own, so the full face still
 follows it for any other character.
 
-Usage: cut_face.py FACE INDEX FAMILY OUTPUT TEXT_FILE...
+With --marks MARKS_FACE the cut also carries the invisible marks of the
+trainer's marks face (make-marks-face.py) that the face lacks, as the marks
+face has them: empty glyphs of no width. A language that draws its letters
+from the cut then finds its marks in the same face, and needs no face and
+font engine of their own for them; HarfBuzz draws such a mark as the cut's
+space, which every cut has (printable ASCII).
+
+Usage: cut_face.py [--marks MARKS_FACE] FACE INDEX FAMILY OUTPUT TEXT_FILE...
 TEXT_FILE is a Qt Linguist file (.ts) whose translations are taken, or a
 plain UTF-8 file whose every character is taken.
 """
 
+import copy
 import io
 import sys
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.sfnt import SFNTReader, SFNTWriter
 from fontTools.ttLib.ttFont import sortedTagList
@@ -69,12 +79,92 @@ def rename(font, family):
     table.setName(style, 2, 3, 1, 0x409)
 
 
+def marks_of(path):
+    """The characters of the marks face drawn as empty glyphs of no width."""
+    marks = TTFont(path)
+    metrics = marks["hmtx"].metrics
+    glyphs = marks["glyf"]
+    return sorted(
+        code
+        for code, name in marks.getBestCmap().items()
+        if metrics[name][0] == 0 and glyphs[name].numberOfContours == 0
+    )
+
+
+def add_marks(font, marks):
+    """Adds each of `marks` the face lacks as an empty glyph of no width,
+    mapped in every Unicode character map of the face. The glyphs go last, so
+    every other glyph keeps its index, and the tables that list each glyph
+    get an entry for them."""
+    cmap = font.getBestCmap()
+    missing = [code for code in marks if code not in cmap]
+    if not missing:
+        return
+    order = font.getGlyphOrder()
+    names = ["uni%04X" % code for code in missing]
+    glyf = font["glyf"]
+    for code, name in zip(missing, names):
+        glyf.glyphs[name] = TTGlyphPen(None).glyph()
+        font["hmtx"].metrics[name] = (0, 0)
+        for table in font["cmap"].tables:
+            if table.isUnicode():
+                table.cmap[code] = name
+    font.setGlyphOrder(order + names)
+    glyf.glyphOrder = order + names
+    if "hdmx" in font:
+        for widths in font["hdmx"].hdmx.values():
+            for name in names:
+                widths[name] = 0
+    if "LTSH" in font:
+        for name in names:
+            font["LTSH"].yPels[name] = 1
+    font["maxp"].numGlyphs = len(order) + len(names)
+
+
+# Unicode's presentation forms: the alphabetic ones (the Latin ligatures
+# among them) and the Arabic ones, A and B.
+PRESENTATION_FORMS = (range(0xFB00, 0xFE00), range(0xFE70, 0xFF00))
+
+
+def characters_of_kept_glyphs(font, options, wanted):
+    """`wanted`, as far as the face has them, and the presentation forms the
+    face maps to a glyph the cut keeps. The shaper reaches the joined forms
+    of Arabic letters and the Latin ligatures (ff, fi) through the layout
+    tables, but the face also maps them from the presentation forms, and
+    FreeType's auto-hinter sorts each glyph into a script by the characters
+    mapped to it: without them the forms would be hinted as no script's, and
+    drawn a pixel otherwise."""
+    cmap = font.getBestCmap()
+    unicodes = {code for code in wanted if code in cmap}
+    forms = {code: name for code, name in cmap.items() if any(code in r for r in PRESENTATION_FORMS)}
+    while True:
+        kept = set(cut_glyphs(font, options, unicodes))
+        more = {code for code, name in forms.items() if name in kept} - unicodes
+        if not more:
+            return sorted(unicodes)
+        unicodes |= more
+
+
+def cut_glyphs(font, options, unicodes):
+    """The names of the glyphs a cut to `unicodes` keeps."""
+    probe = copy.deepcopy(font)
+    cutter = subset.Subsetter(options)
+    cutter.populate(unicodes=sorted(unicodes))
+    cutter.subset(probe)
+    return probe.getGlyphOrder()
+
+
 def main(argv):
-    if len(argv) < 6:
+    arguments = argv[1:]
+    marks = []
+    if arguments[:1] == ["--marks"] and len(arguments) > 1:
+        marks = marks_of(arguments[1])
+        arguments = arguments[2:]
+    if len(arguments) < 5:
         sys.exit(__doc__)
-    face, index, family, output = argv[1], int(argv[2]), argv[3], argv[4]
+    face, index, family, output = arguments[0], int(arguments[1]), arguments[2], arguments[3]
     wanted = {chr(c) for c in range(0x20, 0x7F)} | set(ENGLISH_LETTERS)
-    for path in argv[5:]:
+    for path in arguments[4:]:
         wanted |= text_characters(path)
 
     options = subset.Options()
@@ -98,35 +188,13 @@ def main(argv):
     options.passthrough_tables = True
 
     font = TTFont(face, fontNumber=index, recalcBBoxes=False, recalcTimestamp=False, lazy=False)
-    present = set(font.getBestCmap())
-    unicodes = sorted(ord(c) for c in wanted if ord(c) in present)
+    unicodes = characters_of_kept_glyphs(font, options, {ord(c) for c in wanted})
     cutter = subset.Subsetter(options)
     cutter.populate(unicodes=unicodes)
     cutter.subset(font)
+    add_marks(font, marks)
     rename(font, family)
-    translation = sorted(text_characters(argv[5]), key=ord)
-    put_glyphs_first(font, translation)
     save_glyphs_last(font, output)
-
-
-def put_glyphs_first(font, characters):
-    """Numbers the glyphs of `characters` first, so that their outlines,
-    metrics and offsets lie together at the front of their tables: a
-    start-up draws only texts of the trainer's translation, and each glyph it
-    reads maps the 64 KiB around it. Qt's own texts follow, read only where
-    a menu or dialog shows them."""
-    cmap = font.getBestCmap()
-    order = font.getGlyphOrder()
-    first = [order[0]]  # .notdef stays glyph 0
-    for character in characters:
-        glyph = cmap.get(ord(character))
-        if glyph is not None and glyph not in first:
-            first.append(glyph)
-    chosen = set(first)
-    reordered = first + [glyph for glyph in order if glyph not in chosen]
-    font.setGlyphOrder(reordered)
-    font["glyf"].glyphOrder = reordered
-    font.getReverseGlyphMap(rebuild=True)
 
 
 def save_glyphs_last(font, output):

@@ -94,6 +94,17 @@ QString FaceCutFamily(QLocale::Language language, const QString& face) {
     return {};
 }
 
+bool FaceCutsHoldMarks(QLocale::Language language) {
+    bool loaded = false;
+    for (const FaceCut* cut = kFaceCuts; cut->language; ++cut) {
+        if (!Serves(*cut, language) || !LoadedFamilies().contains(QString::fromLatin1(cut->family)))
+            continue;
+        if (!cut->holdsMarks) return false;
+        loaded = true;
+    }
+    return loaded;
+}
+
 bool HasFaceCut(QLocale::Language language) {
     for (const FaceCut* cut = kFaceCuts; cut->language; ++cut)
         if (Serves(*cut, language)) return true;

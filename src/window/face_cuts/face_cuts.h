@@ -1,8 +1,10 @@
-// Cuts of the Chinese, Japanese and Korean faces down to the characters the
-// trainer shows, which a start-up in those languages reads its glyphs from
-// instead of a face of five or six megabytes. Most are compiled in; a cut of
-// a face whose licence asks for a file of its own is one, installed beside
-// the program, and where it is missing its whole face draws as before.
+// Cuts of the Chinese, Japanese, Korean and Arabic-script faces down to the
+// characters the trainer shows, which a start-up in those languages reads its
+// glyphs from instead of a face of five or six megabytes (or, for Arabic and
+// Persian, from pages spread over DejaVu Sans and its bold). Most are compiled
+// in; a cut of a face whose licence asks for a file of its own is one,
+// installed beside the program, and where it is missing its whole face draws
+// as before.
 #pragma once
 
 #include <QLocale>
@@ -28,13 +30,20 @@ QString FaceCutFamily(QLocale::Language language, const QString& face);
 // Whether the build cut any face for `language`.
 bool HasFaceCut(QLocale::Language language);
 
+// Whether the cuts Qt has taken for `language` carry the invisible marks of
+// the marks face (marks_face.h), each as it has them: there is at least one,
+// and every one does. The language's letters then come from a cut, whose
+// marks are found without a face of their own.
+bool FaceCutsHoldMarks(QLocale::Language language);
+
 namespace detail {
 
 // One face of a cut: the language as the translation files name it, the
 // names of the family it was cut from (UTF-8, one a line, the English first),
 // the cut's own family and its font file, compiled in from `data` to `end`,
 // or else the name of a file of its own in the folder of faces beside the
-// program (FaceCutFile).
+// program (FaceCutFile), and whether it carries the marks face's invisible
+// marks.
 struct FaceCut {
     const char* language;
     const char* faceNames;
@@ -42,6 +51,7 @@ struct FaceCut {
     const char* data;
     const char* end;
     const char* file;
+    bool holdsMarks;
 };
 
 // Where the trainer looks for the file of `cut`, or an empty string for a
