@@ -8,11 +8,12 @@ namespace quindle {
 
 namespace {
 
-// The contexts the build took from Qt's catalogue into the start-up's part.
-bool AskedAtStart(const char* context) {
-    static const QStringList contexts =
-        QString::fromLatin1(QUINDLE_QT_START_CONTEXTS).split(QLatin1Char(','));
-    return contexts.contains(QLatin1String(context));
+// The texts the build took from Qt's catalogue into the start-up's part, as
+// "context|source".
+bool AskedAtStart(const char* context, const char* sourceText) {
+    static const QStringList messages =
+        QString::fromLatin1(QUINDLE_QT_START_MESSAGES).split(QLatin1Char(','));
+    return messages.contains(QLatin1String(context) + QLatin1Char('|') + QLatin1String(sourceText));
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ QtTextsOnDemand::QtTextsOnDemand(QString language) : language_(std::move(languag
 
 QString QtTextsOnDemand::translate(const char* context, const char* sourceText,
                                    const char* disambiguation, int n) const {
-    if (!start_.isEmpty() && context && AskedAtStart(context))
+    if (!start_.isEmpty() && context && sourceText && AskedAtStart(context, sourceText))
         return start_.translate(context, sourceText, disambiguation, n);
     std::call_once(read_, [this] {
         // Qt's own where the system has it, which may be newer than any the

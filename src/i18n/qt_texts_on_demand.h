@@ -15,8 +15,8 @@ namespace quindle {
 // start-up, for the two or three texts a start-up asks: the key names the
 // window speaks (Eval/Reset's "Strg+R") and the layout direction, which Qt
 // asks as each translator is installed. Those come from the part of the
-// catalogue the build compiles in, their contexts whole, which answers them
-// alone, so that a text the catalogue lacks does not read it either.
+// catalogue the build compiles in, which answers them alone, so that a text
+// of them the catalogue lacks (Arabic's "+") does not read it either.
 class QtTextsOnDemand : public QTranslator {
 public:
     explicit QtTextsOnDemand(QString language);
