@@ -1,6 +1,5 @@
 #include "pdf_sheet.h"
 
-#include <QPainter>
 #include <QPdfWriter>
 
 #include "paper.h"
@@ -26,13 +25,7 @@ bool WritePdf(const Sheet& sheet, SheetPart part, QIODevice& device) {
     writer.setCreator(QStringLiteral("Quindle " QUINDLE_VERSION));
     const SheetLayout layout =
         LayOutSheet(sheet, writer, PageSizeOf(sheet.paper).sizePixels(kResolution), part);
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
-        if (page > 0 && !writer.newPage()) return false;
-        PaintPage(painter, layout, page, sheet.direction);
-    }
-    return painter.end();
+    return PaintPages(writer, layout, sheet.direction);
 }
 
 bool WritePdf(const Sheet& sheet, QIODevice& device) {

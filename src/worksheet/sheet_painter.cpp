@@ -61,6 +61,17 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
     }
 }
 
+bool PaintPages(QPagedPaintDevice& device, const SheetLayout& layout,
+                Qt::LayoutDirection direction) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+        if (page > 0 && !device.newPage()) return false;
+        PaintPage(painter, layout, page, direction);
+    }
+    return painter.end();
+}
+
 SheetLayout LayOutAsPdf(const Sheet& sheet, SheetPart part, LayoutUse use) {
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "sheet_layout.h"
@@ -18,6 +19,11 @@ std::vector<Block> PlacedBlocks(const SheetLayout& layout, std::size_t index,
 // the layout's units, as PlacedBlocks places it.
 void PaintPage(QPainter& painter, const SheetLayout& layout, std::size_t index,
                Qt::LayoutDirection direction);
+
+// Paints every page of `layout` onto `device`, each after the first on a page
+// of its own; false where the device refuses a page or the painter.
+bool PaintPages(QPagedPaintDevice& device, const SheetLayout& layout,
+                Qt::LayoutDirection direction);
 
 // The pages of `part` of the sheet as the PDF writer lays them out, for
 // what is drawn or printed elsewhere to fall on the same pages.

@@ -36,23 +36,6 @@ using namespace quindle::test_support;
 
 namespace {
 
-// The translations of a Qt Linguist file, plural forms included.
-QString TranslatedText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader ts(&file);
-    QString texts;
-    while (!ts.atEnd()) {
-        if (ts.readNext() != QXmlStreamReader::StartElement) continue;
-        const QStringView type = ts.attributes().value(QLatin1String("type"));
-        if (ts.name() == QLatin1String("numerusform") ||
-            (ts.name() == QLatin1String("translation") && type != QLatin1String("obsolete") &&
-             type != QLatin1String("vanished")))
-            texts += ts.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    return texts;
-}
-
 // Each translation of a Qt Linguist file, plural forms apart, a line apiece.
 QStringList TranslatedLines(const QString& path) {
     QFile file(path);
@@ -71,6 +54,11 @@ QStringList TranslatedLines(const QString& path) {
         }
     }
     return lines;
+}
+
+// The translations of a Qt Linguist file, plural forms included, one text.
+QString TranslatedText(const QString& path) {
+    return TranslatedLines(path).join(QLatin1Char('\n'));
 }
 
 QString FileText(const QString& path) {

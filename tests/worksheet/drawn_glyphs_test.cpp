@@ -47,13 +47,7 @@ bool WriteLayout(const SheetLayout& layout, const Sheet& sheet, const QString& p
     writer.setResolution(1200);
     writer.setPageSize(PageSizeOf(sheet.paper));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
-        if (page > 0 && !writer.newPage()) return false;
-        PaintPage(painter, layout, page, sheet.direction);
-    }
-    return painter.end();
+    return PaintPages(writer, layout, sheet.direction);
 }
 
 // Each word of the PDF with its box, as `pdftotext -bbox` reads it, line by
