@@ -7,9 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
-#include "i18n/language_choice.h"
 #include "language_rows.h"
 #include "paper.h"
 #include "sheet.h"
@@ -76,20 +74,18 @@ int TextLines(const SheetLayout& layout) {
 class DrawnGlyphsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<quindle::InstalledTranslations> translators;
+    quindle::test_support::RowTranslation translation;
     QString installed;
 
 private slots:
-    void cleanup() { translators.reset(); }
+    void cleanup() { translation.Remove(); }
 
     void drawnWhereQtDrawsThem_data() {
         quindle::test_support::AddLanguageRows(quindle::test_support::WithEnglish::Yes);
     }
     void drawnWhereQtDrawsThem() {
         QFETCH(QString, language);
-        translators = std::make_unique<quindle::InstalledTranslations>();
-        installed =
-            translators->Install({QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))});
+        installed = translation.Install(language);
         // Every test, wrapped steps in the key, and a second version, whose
         // pages start at another height.
         SheetOptions options;

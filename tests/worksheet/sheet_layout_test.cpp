@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 
-#include "i18n/language_choice.h"
 #include "language_rows.h"
 #include "paper.h"
 #include "sheet.h"
@@ -66,17 +65,13 @@ QString WithoutMarks(QString text) {
 class SheetLayoutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<quindle::InstalledTranslations> translators;
+    quindle::test_support::RowTranslation translation;
     QString installed;
 
-    void Install(const QString& language) {
-        translators = std::make_unique<quindle::InstalledTranslations>();
-        installed =
-            translators->Install({QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))});
-    }
+    void Install(const QString& language) { installed = translation.Install(language); }
 
 private slots:
-    void cleanup() { translators.reset(); }
+    void cleanup() { translation.Remove(); }
 
     // Rows of one test, count and paper; what a page holds depends on them,
     // the language's texts and the header on the first page.

@@ -27,10 +27,8 @@
 #include <QUrl>
 #include <QtTest>
 #include <map>
-#include <memory>
 
 #include "engine/distinct_exercises.h"
-#include "i18n/language_choice.h"
 #include "i18n/wording.h"
 #include "language_rows.h"
 #include "sheet_wording.h"
@@ -52,14 +50,10 @@ public slots:
 class WorksheetDialogTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<quindle::InstalledTranslations> translators;
+    quindle::test_support::RowTranslation translation;
     QString installed;
 
-    void Install(const QString& language) {
-        translators = std::make_unique<quindle::InstalledTranslations>();
-        installed =
-            translators->Install({QString(language).replace(QLatin1Char('_'), QLatin1Char('-'))});
-    }
+    void Install(const QString& language) { installed = translation.Install(language); }
 
     // Chooses the tests whose numbers `tests` lists ("13"), the others not.
     static void ChooseTests(WorksheetDialog& dialog, const QString& tests) {
@@ -75,7 +69,7 @@ class WorksheetDialogTest : public QObject {
     }
 
 private slots:
-    void cleanup() { translators.reset(); }
+    void cleanup() { translation.Remove(); }
 
     void everyChoiceIsReachableAndNamed_data() { LanguageRows(); }
     void everyChoiceIsReachableAndNamed() {
