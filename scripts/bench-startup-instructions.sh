@@ -33,15 +33,23 @@ unset LC_ALL LANGUAGE
 export LANG=en.UTF-8
 read -r -a languages <<<"$(sed -n 's/^set(QUINDLE_LANGUAGES \(.*\))$/\1/p' CMakeLists.txt)"
 
-# The probe closes the window at its first frame, so the count runs to that
-# frame and through the trainer's exit. Qt's session-bus client forks a
-# helper that callgrind counts apart; the program's own count is the larger.
+# callgrind writes what the program ran up to the end of each flush of a
+# backing store to the display in a part of its own, so the first part holds
+# what ran from exec to the first frame, and nothing of what follows it: the
+# window icon, set once that frame is out, and the exit, once the probe has
+# seen the frame and closed the window. Qt's session-bus client forks a helper
+# that callgrind counts apart; it draws nothing, so it writes no such part.
 count() {
-    local program=$1 log
-    log=$(mktemp -p "$scratch")
-    "$probe" valgrind --tool=callgrind --callgrind-out-file="$scratch/callgrind.%p" \
-        "$program" >/dev/null 2>"$log"
-    sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$log" | sort -n | tail -n 1
+    local program=$1 run parts
+    run=$(mktemp -d -p "$scratch")
+    "$probe" valgrind --tool=callgrind --dump-after='QBackingStore::flush*' \
+        --callgrind-out-file="$run/callgrind.%p" "$program" >/dev/null 2>"$run/log"
+    parts=("$run"/callgrind.*.1)
+    if [ ${#parts[@]} -ne 1 ] || [ ! -f "${parts[0]}" ]; then
+        echo "bench-startup-instructions: $program drew no frame under callgrind" >&2
+        exit 1
+    fi
+    sed -n 's/^summary: \([0-9]*\)$/\1/p' "${parts[0]}"
 }
 english=$(count "$trainer")
 floor_count=$(LANG=en.UTF-8 count "$floor")
