@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
             const double pdfMs = Ms([&] {
                 QBuffer buffer;
                 buffer.open(QIODevice::WriteOnly);
-                WritePdf(ComposeSheet(options, QString()), buffer);
+                buffer.write(PdfOf(ComposeSheet(options, QString())).value_or(QByteArray()));
             });
             pdf[c].Add(pdfMs, Ms([&] { FloorPdf(texts, prepared.keyFooter); }));
             const double htmlMs = Ms([&] {

@@ -1,8 +1,10 @@
 #include "pdf_sheet.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 
 #include "paper.h"
+#include "pdf_text_map.h"
 #include "sheet_layout.h"
 #include "sheet_painter.h"
 
@@ -14,8 +16,12 @@ constexpr int kResolution = 1200;
 
 }  // namespace
 
-bool WritePdf(const Sheet& sheet, SheetPart part, QIODevice& device) {
-    QPdfWriter writer(&device);
+std::optional<QByteArray> PdfOf(const Sheet& sheet, SheetPart part) {
+    // Made whole in memory, so that its text maps can be mended before the
+    // file is written.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&written);
     writer.setResolution(kResolution);
     writer.setPageSize(PageSizeOf(sheet.paper));
     // The sheet keeps its own margins, so the writer's coordinates are the
@@ -25,11 +31,14 @@ bool WritePdf(const Sheet& sheet, SheetPart part, QIODevice& device) {
     writer.setCreator(QStringLiteral("Quindle " QUINDLE_VERSION));
     const SheetLayout layout =
         LayOutSheet(sheet, writer, PageSizeOf(sheet.paper).sizePixels(kResolution), part);
-    return PaintPages(writer, layout, sheet.direction);
+    if (!PaintPages(writer, layout, sheet.direction)) return std::nullopt;
+    QByteArray& pdf = written.buffer();
+    NameRadicalsByIdeographs(pdf);
+    return pdf;
 }
 
-bool WritePdf(const Sheet& sheet, QIODevice& device) {
-    return WritePdf(sheet, sheet.OwnPart(), device);
+std::optional<QByteArray> PdfOf(const Sheet& sheet) {
+    return PdfOf(sheet, sheet.OwnPart());
 }
 
 }  // namespace quindle::worksheet

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "paper.h"
+#include "pdf_text_map.h"
 #include "sheet_layout.h"
 #include "sheet_painter.h"
 
@@ -30,7 +31,11 @@ bool PrintSheet(const Sheet& sheet, SheetPart part, QPrinter& printer) {
         if (page > 0 && !printer.newPage()) return false;
         PaintPage(painter, layout, page, sheet.direction);
     }
-    return painter.end();
+    if (!painter.end()) return false;
+    // Printed to a PDF file, the file's text reads as the saved sheet's.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return NameRadicalsByIdeographsIn(printer.outputFileName());
+    return true;
 }
 
 }  // namespace quindle::worksheet

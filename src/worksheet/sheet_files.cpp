@@ -36,7 +36,8 @@ std::optional<QString> WritePart(const Sheet& sheet, SheetPart part, SheetFormat
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     bool written = false;
     if (format == SheetFormat::Pdf) {
-        written = WritePdf(sheet, part, file);
+        const std::optional<QByteArray> pdf = PdfOf(sheet, part);
+        written = pdf && WriteAll(file, *pdf);
     } else {
         written = WriteAll(file, SheetHtml(sheet, part).toUtf8());
     }

@@ -39,7 +39,7 @@ int KeptLines(const SheetLayout& layout) {
     return kept;
 }
 
-// The pages written as a PDF, as WritePdf writes them.
+// The pages written as a PDF, as PdfOf writes them.
 bool WriteLayout(const SheetLayout& layout, const Sheet& sheet, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(1200);
