@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "i18n/script_faces.h"
@@ -171,12 +172,16 @@ QStringList WrappedLines(const QFont& font, const QPaintDevice& device, qreal wi
 }
 
 const QFont& FontOf(FontRole role) {
-    static const std::array<QFont, kFontRoles> fonts = [] {
-        std::array<QFont, kFontRoles> made;
-        for (std::size_t r = 0; r < kFontRoles; ++r) made[r] = MakeFont(static_cast<FontRole>(r));
-        return made;
-    }();
-    return fonts[static_cast<std::size_t>(role)];
+    // Made once for each language a process makes sheets in: a font names
+    // the faces of the language that is the default locale's when it is made.
+    static std::map<QLocale::Language, std::array<QFont, kFontRoles>> fonts;
+    auto made = fonts.find(QLocale().language());
+    if (made == fonts.end()) {
+        std::array<QFont, kFontRoles> roles;
+        for (std::size_t r = 0; r < kFontRoles; ++r) roles[r] = MakeFont(static_cast<FontRole>(r));
+        made = fonts.emplace(QLocale().language(), roles).first;
+    }
+    return made->second[static_cast<std::size_t>(role)];
 }
 
 }  // namespace quindle::worksheet

@@ -15,7 +15,8 @@ namespace quindle::worksheet {
 enum class FontRole { Title, Heading, Body, Example, Answer, Steps, Footer };
 inline constexpr std::size_t kFontRoles = 7;
 
-// The font of a role, in Liberation Sans, which the Debian package depends on.
+// The font of a role, in Liberation Sans, which the Debian package depends on,
+// and the faces of the default locale's language for the scripts it lacks.
 const QFont& FontOf(FontRole role);
 
 // Whether `font`, with the faces Qt falls back to, has a glyph for every

@@ -1,16 +1,18 @@
 // The text maps of a sheet's PDF name the ideographs a face draws with the
 // glyphs of their radicals by the ideographs: in small files laid out as
-// Qt's PDF writer lays them out, and in a Japanese sheet read back with
-// pdftotext.
+// Qt's PDF writer lays them out, and in a Japanese sheet, saved and printed
+// to a file, read back with pdftotext.
 #include "pdf_text_map.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "language_rows.h"
 #include "pdf_sheet.h"
+#include "printed_sheet.h"
 #include "sheet.h"
 #include "sheet_options.h"
 #include "sheet_wording.h"
@@ -111,7 +113,8 @@ private slots:
     }
 
     // IPAexGothic draws the 日 of "日付" (the date line) and the 一 of
-    // "十分の一" with the glyphs of the radicals ⽇ and ⼀.
+    // "十分の一" with the glyphs of the radicals ⽇ and ⼀; saved or printed
+    // to a file, the sheet reads in the ideographs.
     void japaneseSheetReadsInIdeographs() {
         quindle::test_support::RowTranslation translation;
         const QString installed = translation.Install(QStringLiteral("ja"));
@@ -123,17 +126,23 @@ private slots:
         const quindle::worksheet::Sheet sheet =
             quindle::worksheet::ComposeSheet(options, installed);
         QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("sheet.pdf")));
+        QFile file(folder.filePath(QStringLiteral("saved.pdf")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         const std::optional<QByteArray> pdf = quindle::worksheet::PdfOf(sheet);
         QVERIFY(pdf);
         QCOMPARE(file.write(*pdf), pdf->size());
         file.close();
-        const QString text = TextOf(file.fileName());
-        QVERIFY2(!HoldsRadicals(text), qPrintable(text));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        QVERIFY(quindle::worksheet::PrintSheet(sheet, sheet.OwnPart(), printer));
+
+        const QString saved = TextOf(file.fileName());
+        QVERIFY2(!HoldsRadicals(saved), qPrintable(saved));
         const QString date = SheetWording::DateField();
         QVERIFY(date.contains(QChar(0x65E5)));
-        QVERIFY2(text.contains(date), qPrintable(date));
+        QVERIFY2(saved.contains(date), qPrintable(date));
+        QCOMPARE(TextOf(printer.outputFileName()), saved);
     }
 };
 

@@ -23,7 +23,6 @@
 #include <memory>
 
 #include "i18n/language_choice.h"
-#include "language_rows.h"
 #include "sheet.h"
 #include "sheet_wording.h"
 #include "worksheet_dialog.h"
@@ -281,27 +280,6 @@ private slots:
             QCOMPARE(TextOf(key), TextOf(savedKey));
             QVERIFY(TextOf(key).contains(SheetWording::AnswerKeyHeading()));
         }
-    }
-
-    // In Japanese, whose face draws the 日 of the date line with the glyph
-    // of the radical ⽇, the printed file's text reads in the ideographs too.
-    void printsJapaneseToAFileAsItSaves() {
-        quindle::test_support::RowTranslation translation;
-        const QString installed = translation.Install(QStringLiteral("ja"));
-        QCOMPARE(installed, QStringLiteral("ja"));
-        WorksheetDialog dialog(installed);
-        ChooseClassSet(dialog, false);
-        QTemporaryDir savedFolder, printedFolder;
-        const QString saved = Saved(dialog, savedFolder);
-        QVERIFY(!saved.isEmpty());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString printed = printedFolder.filePath(QStringLiteral("printed.pdf"));
-        printer.setOutputFileName(printed);
-        QCOMPARE(dialog.PrintOn(printer), std::optional<QString>());
-        const QString text = TextOf(printed);
-        QVERIFY2(text.contains(SheetWording::DateField()), qPrintable(text));
-        QCOMPARE(text, TextOf(saved));
     }
 
     // Through the system's printing: the pupils' pages as one job and the

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "i18n/script_faces.h"
 #include "language_rows.h"
 #include "paper.h"
 #include "sheet.h"
@@ -72,6 +73,21 @@ class SheetLayoutTest : public QObject {
 
 private slots:
     void cleanup() { translation.Remove(); }
+
+    // Sheets in several languages in one process each name their own
+    // language's faces: a Japanese sheet after an English one draws its kanji
+    // in the Japanese face, not in the first CJK face English falls back to.
+    void eachLanguageNamesItsOwnFaces() {
+        Install(QStringLiteral("C"));
+        const QStringList english = FontOf(FontRole::Body).families();
+        Install(QStringLiteral("ja"));
+        QCOMPARE(installed, QStringLiteral("ja"));
+        const QStringList japanese = FontOf(FontRole::Body).families();
+        QCOMPARE(japanese, quindle::ScriptFaces(QLocale::Japanese));
+        QVERIFY(japanese != english);
+        Install(QStringLiteral("C"));
+        QCOMPARE(FontOf(FontRole::Body).families(), english);
+    }
 
     // Rows of one test, count and paper; what a page holds depends on them,
     // the language's texts and the header on the first page.
