@@ -4,12 +4,12 @@
 // reads it back (its box to a millionth of a point, and its text), and every
 // pixel of the preview.
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "language_rows.h"
 #include "paper.h"
+#include "pdf_text.h"
 #include "sheet.h"
 #include "sheet_layout.h"
 #include "sheet_painter.h"
@@ -51,10 +51,9 @@ bool WriteLayout(const SheetLayout& layout, const Sheet& sheet, const QString& p
 // Each word of the PDF with its box, as `pdftotext -bbox` reads it, line by
 // line, without the time the writer stamps.
 QStringList WordBoxes(const QString& pdf) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
-    QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QString text = quindle::test_support::PdfText(pdf, {QStringLiteral("-bbox")});
+    if (text.isNull()) return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
     lines.removeIf(
         [](const QString& line) { return line.contains(QLatin1String("CreationDate")); });
     return lines;

@@ -6,12 +6,12 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "language_rows.h"
 #include "pdf_sheet.h"
+#include "pdf_text.h"
 #include "printed_sheet.h"
 #include "sheet.h"
 #include "sheet_options.h"
@@ -44,14 +44,6 @@ QByteArray Ranges(const QByteArray& lines) {
 }
 QByteArray Pairs(const QByteArray& lines) {
     return "1 beginbfchar\n" + lines + "\nendbfchar";
-}
-
-// What pdftotext reads from a PDF.
-QString TextOf(const QString& pdf) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return QString();
-    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 bool HoldsRadicals(const QString& text) {
@@ -137,12 +129,12 @@ private slots:
         printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
         QVERIFY(quindle::worksheet::PrintSheet(sheet, sheet.OwnPart(), printer));
 
-        const QString saved = TextOf(file.fileName());
+        const QString saved = quindle::test_support::PdfText(file.fileName());
         QVERIFY2(!HoldsRadicals(saved), qPrintable(saved));
         const QString date = SheetWording::DateField();
         QVERIFY(date.contains(QChar(0x65E5)));
         QVERIFY2(saved.contains(date), qPrintable(date));
-        QCOMPARE(TextOf(printer.outputFileName()), saved);
+        QCOMPARE(quindle::test_support::PdfText(printer.outputFileName()), saved);
     }
 };
 

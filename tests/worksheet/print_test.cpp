@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "i18n/language_choice.h"
+#include "pdf_text.h"
 #include "sheet.h"
 #include "sheet_wording.h"
 #include "worksheet_dialog.h"
@@ -34,10 +35,7 @@ namespace {
 // What pdftotext reads from a PDF, its white space made single spaces so
 // that a line's words compare however the columns were read.
 QString TextOf(const QString& pdf) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return QString();
-    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    return quindle::test_support::PdfText(pdf).simplified();
 }
 
 int PagesOf(const QString& pdf) {
