@@ -48,12 +48,10 @@ private:
         char* end = nullptr;
     };
 
-    static bool Is(const Token& token, const char* word) {
-        return QByteArrayView(token.begin, token.end - token.begin) == QByteArrayView(word);
+    static QByteArrayView View(const Token& token) {
+        return QByteArrayView(token.begin, token.end - token.begin);
     }
-    static bool SameText(const Token& a, const Token& b) {
-        return QByteArrayView(a.begin, a.end - a.begin) == QByteArrayView(b.begin, b.end - b.begin);
-    }
+    static bool Is(const Token& token, const char* word) { return View(token) == word; }
     static bool IsHex(const Token& token) { return *token.begin == '<'; }
 
     // The next word, hex string ("<2F47>"), or bracket; none at the end.
@@ -104,7 +102,7 @@ private:
             if (Is(text, "[")) {
                 for (Token each = Next(); each.begin && !Is(each, "]"); each = Next())
                     renamed |= RenameText(each);
-            } else if (SameText(first, last)) {
+            } else if (View(first) == View(last)) {
                 // A range of more codes counts its text up, which the
                 // ideographs do not; it keeps its radicals.
                 renamed |= RenameText(text);
