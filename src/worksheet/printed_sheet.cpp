@@ -1,7 +1,5 @@
 #include "printed_sheet.h"
 
-#include <QPainter>
-
 #include "paper.h"
 #include "pdf_text_map.h"
 #include "sheet_layout.h"
@@ -25,13 +23,7 @@ bool PrintSheet(const Sheet& sheet, SheetPart part, QPrinter& printer) {
     printer.setDocName(sheet.title);
     const SheetLayout layout =
         LayOutSheet(sheet, printer, PageSizeOf(sheet.paper).sizePixels(printer.resolution()), part);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
-        if (page > 0 && !printer.newPage()) return false;
-        PaintPage(painter, layout, page, sheet.direction);
-    }
-    if (!painter.end()) return false;
+    if (!PaintPages(printer, layout, sheet.direction)) return false;
     // Printed to a PDF file, the file's text reads as the saved sheet's.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return NameRadicalsByIdeographsIn(printer.outputFileName());
